@@ -1,0 +1,3 @@
+#include "engine/App.h"
+
+int main() { return RunProgram(); }

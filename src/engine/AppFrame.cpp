@@ -1,0 +1,15 @@
+#include "engine/App.h"
+#include "engine/GameState.h"
+#include "engine/Singletons.h"
+
+void AppFrame() {
+    // Not yet built: the colour-depth switch and the lost-device check.
+
+    g_Timer->UpdateFrameTimer();
+
+    // Not yet built: refreshing bLastLevel from the packs and advancing the screen
+    // shakes.
+
+    // Without a device there is nothing to draw: the frame ends here. Not yet built:
+    // the device, the menu frame, the game frame and the present.
+}
