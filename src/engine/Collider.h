@@ -1,0 +1,16 @@
+#pragma once
+// The part of every game object that tests rectangles: collision boxes against each
+// other and points against boxes. Through `Input` every object can also ask for the
+// typed words (the debug cheats do).
+
+#include "engine/Input.h"
+#include "platform/types.h"
+
+class Collider : public Input {
+public:
+    // 1 when the boxes overlap; boxes that only touch along an edge or at a corner
+    // count as overlapping.
+    static int RectsOverlap(RECT a, RECT b);
+    // 1 when the point lies strictly inside the box; a point on an edge is outside.
+    static int PointInRect(RECT r, POINT p);
+};
