@@ -40,6 +40,7 @@ protected:
     // InitApp alone, then the teardown of what it made.
     HRESULT StartOnly() {
         const HRESULT result = InitApp();
+        g_Input->ReleaseDirectInput();
         delete pLog;
         pLog = nullptr;
         platform::DestroyAppWindow(hMainWnd);

@@ -8,6 +8,7 @@
 
 #include "engine/App.h"
 #include "engine/GameState.h"
+#include "engine/Singletons.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -130,6 +131,7 @@ TEST_F(WindowMessagesTest, PeekWithoutRemovingLeavesTheMessage) {
 }
 
 TEST(WndProcTest, OnlyMinimisingStopsTheFrames) {
+    CreateSingletons();
     bAppActive = 1;
     WndProc(nullptr, WM_ACTIVATE, WA_INACTIVE, 0);  // focus lost, still visible
     EXPECT_EQ(bAppActive, 1);
@@ -137,6 +139,7 @@ TEST(WndProcTest, OnlyMinimisingStopsTheFrames) {
     EXPECT_EQ(bAppActive, 0);
     WndProc(nullptr, WM_ACTIVATE, WA_ACTIVE, 0);
     EXPECT_EQ(bAppActive, 1);
+    DestroySingletons();
 }
 
 TEST(WndProcTest, CloseStopsTheLoopThroughQuit) {

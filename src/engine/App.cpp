@@ -49,7 +49,14 @@ HRESULT InitApp() {
     // Not yet built: the loading pictures, the name picture and loading step 1.
     const DWORD t0 = platform::TimeGetTime();
 
-    // Not yet built: the keyboard, mouse and controller devices; clearing the shakes.
+    const HRESULT inputResult = g_Input->InitDirectInput(hAppInstance, hMainWnd);
+    if (inputResult < 0) {
+        g_Input->ReleaseDirectInput();
+        return inputResult;
+    }
+    g_Input->AcquireInput(hMainWnd, 1);
+
+    // Not yet built: clearing the shakes.
 
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
@@ -91,8 +98,9 @@ int WinMain(const void* instance) {
         else AppFrame();
     }
 
-    // Not yet built: deleting the music, releasing input and the device, releasing
-    // the loading pictures.
+    // Not yet built: deleting the music.
+    g_Input->ReleaseDirectInput();
+    // Not yet built: releasing the device and the loading pictures.
     delete pLog;
     pLog = nullptr;
     platform::DestroyAppWindow(hMainWnd);

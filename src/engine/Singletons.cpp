@@ -1,9 +1,11 @@
 #include "engine/Singletons.h"
 
+Singleton<Input> g_Input;
 Singleton<AppWindow> g_Window;
 Singleton<FrameTimer> g_Timer;
 
 void CreateSingletons() {
+    g_Input.Create();
     g_Window.Create();
     g_Timer.Create();
 }
@@ -11,4 +13,5 @@ void CreateSingletons() {
 void DestroySingletons() {
     g_Timer.Destroy();
     g_Window.Destroy();
+    g_Input.Destroy();
 }

@@ -1,5 +1,6 @@
 #include "engine/App.h"
 #include "engine/GameState.h"
+#include "engine/Singletons.h"
 
 using namespace platform;
 
@@ -9,7 +10,7 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             // Not yet built: pausing the music on deactivation, resuming the menu's.
             // Only minimising stops the frames; losing the focus does not.
             bAppActive = HighWord(wParam) == 0 ? 1 : 0;
-            // Not yet built: acquiring or unacquiring the input devices.
+            g_Input->AcquireInput(window, bAppActive);
             return 0;
 
         case WM_CLOSE:
@@ -18,12 +19,18 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             return 0;
 
         case WM_KEYDOWN:
+            // Not yet built: the key for the menu.
+            // Letters arrive as capitals, every other key as its key-code character.
+            g_Input->PushTypedChar(static_cast<char>(wParam));
+            // Not yet built: the cheat words (restart, next level, unlock every stage)
+            // and the keys for the in-game interface.
+            break;
+
         case WM_KEYUP:
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            // Not yet built: keys and mouse for the menu and the in-game interface,
-            // the typed-characters window and the cheat words.
+            // Not yet built: keys and mouse for the menu and the in-game interface.
             break;
 
         default:
