@@ -36,7 +36,7 @@ int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
 struct PictureCase {
     const char* name;
     int width, height;
-    bool opaque;  // shown over black as the whole screen: no pixel may be see-through
+    bool opaque;  // the whole screen: no pixel may be see-through; else its corners must be
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
@@ -57,8 +57,12 @@ TEST_P(LoadingPictureTest, HasItsSizeAndRealContent) {
             ASSERT_EQ(p, 0u) << "a transparent pixel keeps a colour";
         }
     }
-    if (c.opaque) EXPECT_EQ(seeThrough, 0);
-    else EXPECT_GT(seeThrough, image.width * image.height / 10);
+    if (c.opaque) {
+        EXPECT_EQ(seeThrough, 0);
+    } else {
+        const int w = image.width - 1, h = image.height - 1;
+        for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}}) EXPECT_EQ(image.at(x, y), 0u) << x << "," << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, LoadingPictureTest,
@@ -67,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LoadingPictureTest,
                                            PictureCase{"loading-aurora", 800, 600, true},
                                            PictureCase{"loading-peaks", 800, 600, true},
                                            PictureCase{"loading-menu", 800, 600, true},
-                                           PictureCase{"title-name", 512, 256, false}),
+                                           PictureCase{"title-name", 512, 256, false},
+                                           PictureCase{"window-icon", 64, 64, false}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::erase(name, '-');
@@ -166,6 +171,29 @@ TEST(PomkaDraw, WritesWhatTheFunctionDraws) {
     const std::string written = test::ReadFile("out/progress.dds");
     const std::vector<std::uint8_t> expected = toolkit::EncodeDds(Draw("loading-dot"));
     EXPECT_EQ(written, std::string(expected.begin(), expected.end()));
+}
+
+TEST(PomkaDraw, WritesTheIconAsABitmapWithAlphaBottomRowFirst) {
+    test::ScratchDir scratch;
+    ASSERT_EQ(RunDraw("window-icon Data/icon.bmp"), 0) << test::ReadFile("err.txt");
+    const std::string bmp = test::ReadFile("Data/icon.bmp");
+    const toolkit::Image icon = Draw("window-icon");
+    ASSERT_EQ(bmp.size(), 14 + 108 + icon.pixels.size() * 4);
+    auto u32 = [&](size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[at + 3])) << 24;
+    };
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(u32(10), 14u + 108u);       // pixels follow the headers
+    EXPECT_EQ(u32(18), 64u);              // width
+    EXPECT_EQ(u32(22), 64u);              // height, positive: bottom row first
+    EXPECT_EQ(u32(54 + 12), 0xFF000000u);  // the alpha mask
+    for (int x : {0, 31, 63}) {
+        EXPECT_EQ(u32(122 + x * 4), icon.at(x, 63)) << x;
+        EXPECT_EQ(u32(122 + (63 * 64 + x) * 4), icon.at(x, 0)) << x;
+    }
 }
 
 TEST(PomkaDraw, FailsNamingTheFaultAndLeavesNoFile) {

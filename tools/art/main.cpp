@@ -1,6 +1,7 @@
-// pomka_draw: draws one of the game's pictures by name and writes it as DDS or TGA.
+// pomka_draw: draws one of the game's pictures by name and writes it as DDS or TGA
+// (or BMP, for the window icon).
 //
-//     pomka_draw <picture-name> <output.dds|output.tga>
+//     pomka_draw <picture-name> <output.dds|output.tga|output.bmp>
 //     pomka_draw --list
 //
 // The build runs it once per line of the list files under data/pictures/.
@@ -9,11 +10,12 @@
 #include <string>
 
 #include "OutputFile.h"
+#include "kit/Bitmap.h"
 #include "kit/Registry.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: pomka_draw <picture-name> <output.dds|output.tga> | pomka_draw --list";
+constexpr const char* kUsage = "usage: pomka_draw <picture-name> <output.dds|.tga|.bmp> | pomka_draw --list";
 
 int Draw(int argc, char** argv) {
     const auto duplicates = art::DuplicatePictureNames();
@@ -32,7 +34,7 @@ int Draw(int argc, char** argv) {
     } catch (const std::exception& e) {
         throw toolkit::ToolError(name, e.what());
     }
-    toolkit::WriteImage(output, image);
+    art::WritePicture(output, image);
     return 0;
 }
 

@@ -118,34 +118,34 @@ void Head(cairo_t* cr, const PomkaPose& pose, double ow) {
         const double ex = side * 11 + look;
         if (pose.happy) {
             cairo_new_path(cr);
-            cairo_arc(cr, ex, -57, 6, kPi * 1.1, kPi * 1.9);
+            cairo_arc(cr, ex, -55, 6, kPi * 1.1, kPi * 1.9);
             SetColour(cr, kOutline);
             cairo_set_line_width(cr, 3.2);
             cairo_stroke(cr);
         } else {
             cairo_new_path(cr);
-            EllipsePath(cr, ex, -59, 6.8, 9.4);
+            EllipsePath(cr, ex, -57, 6.8, 9.4);
             SetColour(cr, kOutline);
             cairo_fill(cr);
-            EllipsePath(cr, ex + 0.4, -55.5, 4.6, 4.8);
+            EllipsePath(cr, ex + 0.4, -53.5, 4.6, 4.8);
             SetColour(cr, kDeepShadow);
             cairo_fill(cr);
-            EllipsePath(cr, ex - 2.2, -62.8, 2.8, 3.1);
-            EllipsePath(cr, ex + 2.4, -55.5, 1.2, 1.2);
+            EllipsePath(cr, ex - 2.2, -60.8, 2.8, 3.1);
+            EllipsePath(cr, ex + 2.4, -53.5, 1.2, 1.2);
             SetColour(cr, kSnow);
             cairo_fill(cr);
         }
-        EllipsePath(cr, side * 21 + look * 0.5, -48.5, 5.5, 3.4);
+        EllipsePath(cr, side * 21 + look * 0.5, -46.5, 5.5, 3.4);
         SetColour(cr, kRose.WithAlpha(0.65));
         cairo_fill(cr);
     }
     // Nose and smile.
     ShapeStyle nose{kOrange, ow * 0.7};
     nose.light = 0.5;
-    DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, look, -50.5, 3.2, 2.6); }, nose);
+    DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, look, -48.5, 3.2, 2.6); }, nose);
     cairo_new_path(cr);
-    cairo_move_to(cr, look - 5.5, -45.5);
-    cairo_curve_to(cr, look - 2.5, -41.5, look + 2.5, -41.5, look + 5.5, -45.5);
+    cairo_move_to(cr, look - 5, -44.5);
+    cairo_curve_to(cr, look - 2.3, -41, look + 2.3, -41, look + 5, -44.5);
     SetColour(cr, kOutline);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);

@@ -1,6 +1,7 @@
 #include "Scenery.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Canvas.h"
 #include "Random.h"
@@ -273,6 +274,40 @@ void Aurora(cairo_t* cr, double width, double y, double amplitude, double height
         cairo_rectangle(cr, x, top, 2, edge - top + 2);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
+    }
+}
+
+void Sun(cairo_t* cr, double cx, double cy, double r, Colour colour) {
+    SavedState saved(cr);
+    Glow(cr, cx, cy, r * 5.5, Mix(colour, palette::kSnow, 0.5).WithAlpha(0.55));
+    Glow(cr, cx, cy, r * 2, Mix(colour, palette::kSnow, 0.3).WithAlpha(0.6));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
+    const Colour heart = Mix(colour, palette::kSnow, 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 0, heart.r, heart.g, heart.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 1);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, Mix(colour, palette::kOrange, 0.5).WithAlpha(0.8));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void Moon(cairo_t* cr, double cx, double cy, double r, double ow) {
+    SavedState saved(cr);
+    const Colour face = Colour::FromArgb(0xFFFFF1C0);
+    Glow(cr, cx, cy, r * 3, face.WithAlpha(0.3));
+    ShapeStyle style{face, ow};
+    style.shade = 0.12;
+    style.light = 0.5;
+    DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, cx, cy, r, r); }, style);
+    for (auto [dx, dy, cr0] : {std::tuple{-0.3, -0.25, 0.17}, {0.32, 0.4, 0.12}, {0.42, -0.3, 0.1}, {-0.1, 0.45, 0.08}}) {
+        cairo_new_path(cr);
+        EllipsePath(cr, cx + dx * r, cy + dy * r, cr0 * r, cr0 * r * 0.85);
+        SetColour(cr, Colour::FromArgb(0xFFE8D49A).WithAlpha(0.75));
+        cairo_fill(cr);
     }
 }
 

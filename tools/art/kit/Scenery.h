@@ -51,6 +51,11 @@ void Crystal(cairo_t* cr, double x, double baseY, double width, double height, d
 // `height`.
 void Aurora(cairo_t* cr, double width, double y, double amplitude, double height, Colour colour, double phase);
 
+// A sun: a wide glow and a bright disc, paler at its heart (no specular: it is the light).
+void Sun(cairo_t* cr, double cx, double cy, double r, Colour colour);
+// A moon with soft craters and a halo.
+void Moon(cairo_t* cr, double cx, double cy, double r, double outlineWidth);
+
 // A four-pointed twinkle.
 void Sparkle(cairo_t* cr, double x, double y, double r, Colour colour);
 // Little stars scattered over the box, a few of them twinkles.

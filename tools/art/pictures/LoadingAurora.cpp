@@ -30,14 +30,7 @@ toolkit::Image DrawLoadingAurora() {
     Aurora(cr, 800, 200, 40, 150, world.accent.WithAlpha(0.85), 0.3);
     Aurora(cr, 800, 150, 30, 110, kRose.WithAlpha(0.6), 2.1);
     Aurora(cr, 800, 240, 25, 90, Colour::FromArgb(0xFF7FF5FF).WithAlpha(0.45), 4.0);
-    Glow(cr, 120, 100, 120, Colour::FromArgb(0xFFFFF4C8).WithAlpha(0.35));
-    DrawBall(cr, 120, 100, 42, Colour::FromArgb(0xFFFFF1C0), 3);
-    for (auto [x, y, r] : {std::tuple{108.0, 90.0, 7.0}, {134.0, 118.0, 5.0}, {138.0, 86.0, 4.0}}) {
-        cairo_new_path(cr);
-        EllipsePath(cr, x, y, r, r * 0.85);
-        SetColour(cr, Colour::FromArgb(0xFFE8D49A).WithAlpha(0.7));
-        cairo_fill(cr);
-    }
+    Moon(cr, 120, 100, 42, 3);
 
     const Colour nightSnow = Mix(world.near, world.far, 0.45);
     const HillLine far{420, 30, 560, 2.0};

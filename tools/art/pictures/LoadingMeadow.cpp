@@ -16,8 +16,7 @@ toolkit::Image DrawLoadingMeadow() {
     cairo_t* cr = canvas.cr();
     Sky(cr, {0, 0, 800, 600}, world.skyTop, world.skyHorizon);
     // The sun is up to the left, like every light in the game.
-    Glow(cr, 90, 70, 260, kSnow.WithAlpha(0.55));
-    Glow(cr, 90, 70, 60, Colour::FromArgb(0xFFFFF6C8));
+    Sun(cr, 90, 70, 34, Colour::FromArgb(0xFFFFF0A8));
     Cloud(cr, 250, 110, 150, kSnow, 2.5);
     Cloud(cr, 640, 80, 190, kSnow, 2.5);
     Cloud(cr, 470, 165, 100, kSnowShade, 2);
@@ -39,6 +38,10 @@ toolkit::Image DrawLoadingMeadow() {
 
     const HillLine near{540, 16, 900, 4.1};
     Hills(cr, near, 800, 600, kSnow, kIce, 3.5);
+    // A pile of snowballs, ready for monsters.
+    const double pileY = near.Y(330) + 30;
+    GroundShadow(cr, 330, pileY, 46, 7);
+    for (auto [dx, dy] : {std::pair{-22.0, -16.0}, {22.0, -16.0}, {0.0, -46.0}}) DrawBall(cr, 330 + dx, pileY + dy, 17, kSnow, 2.5);
     DrawPomka(cr, 150, near.Y(150) + 22, {.height = 170, .look = 0.6, .wave = true});
     Snowfall(cr, {0, 0, 800, 600}, 90, 7, 1.5, 3.5, 0.85);
     loading::DrawPlaque(cr, "WORLD 1", "Frostwick Meadow", kMidBlue, kNight);

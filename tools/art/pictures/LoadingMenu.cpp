@@ -19,8 +19,7 @@ toolkit::Image DrawLoadingMenu() {
                {{0.0, kNight}, {0.45, kMidBlue}, {0.8, Colour::FromArgb(0xFFF2A7B8)}, {1.0, Colour::FromArgb(0xFFFFD29A)}});
     cairo_new_path(cr);
     Stars(cr, {0, 0, 800, 200}, 70, 41);
-    Glow(cr, 110, 90, 70, kSnow.WithAlpha(0.3));
-    DrawBall(cr, 110, 90, 26, Colour::FromArgb(0xFFFFF1C0), 2.5);
+    Moon(cr, 110, 90, 26, 2.5);
     Cloud(cr, 300, 170, 130, Mix(kRose, kSnow, 0.55), 2.5);
     Cloud(cr, 660, 130, 170, Mix(kRose, kSnow, 0.45), 2.5);
 

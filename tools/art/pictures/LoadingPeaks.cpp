@@ -59,8 +59,7 @@ toolkit::Image DrawLoadingPeaks() {
                 {1.0, Colour::FromArgb(0xFFFFD7A0)}});
     cairo_new_path(cr);
     // The low sun, to the left.
-    Glow(cr, 150, 140, 320, Colour::FromArgb(0xFFFFE7A8).WithAlpha(0.6));
-    DrawBall(cr, 150, 140, 52, Colour::FromArgb(0xFFFFC66A), 3);
+    Sun(cr, 150, 140, 50, Colour::FromArgb(0xFFFFC66A));
     Cloud(cr, 620, 90, 200, Mix(world.far, kSnow, 0.45), 2.5);
     Cloud(cr, 250, 200, 140, Mix(world.far, kSnow, 0.35), 2.5);
     Sparkle(cr, 720, 40, 6, kSnow);
