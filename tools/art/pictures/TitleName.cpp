@@ -113,7 +113,11 @@ toolkit::Image DrawTitleName() {
     DrawText(cr, "Frostwick Tales", 340, 180, tales);
 
     DotTrack(cr, kFirstDotX, kDotY, 12, 10, kNight);
-    DrawPomka(cr, 92, 246, {.height = 212, .look = 0.7, .wave = true});
+    // A drift of snow for Pomka to stand on.
+    ShapeStyle drift{kSnow, outline::kLarge};
+    drift.shade = 0.2;
+    DrawShape(cr, [](cairo_t* c) { EllipsePath(c, 94, 238, 84, 14); }, drift);
+    DrawPomka(cr, 92, 240, {.height = 208, .look = 0.7, .wave = true});
     return canvas.ToImage();
 }
 
