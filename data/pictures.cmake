@@ -1,0 +1,35 @@
+# Pictures: every line "<picture-name> <Data\path\file.dds>" of data/pictures/*.list
+# becomes one rule that runs pomka_draw into the run folder. A picture is redrawn when
+# the tool changes (its drawing code is in the tool).
+file(GLOB POMKA_PICTURE_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pictures/*.list)
+set(POMKA_PICTURE_FILES "")
+foreach(list ${POMKA_PICTURE_LISTS})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(STRINGS ${list} lines)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(REPLACE "\\" "/" line "${line}")
+    if(NOT line MATCHES "^([a-z0-9-]+)[ \t]+([A-Za-z0-9_./-]+\\.(dds|tga|bmp))$")
+      message(FATAL_ERROR "${list}: bad line \"${line}\": expected \"<picture-name> <Data\\path\\file.dds, .tga or .bmp>\"")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(path ${CMAKE_MATCH_2})
+    if(path MATCHES "(^|/)\\.\\.(/|$)" OR path MATCHES "^/")
+      message(FATAL_ERROR "${list}: \"${path}\" must stay inside the run folder")
+    endif()
+    string(TOLOWER "${path}" key)
+    if(key IN_LIST POMKA_PICTURE_FILES)
+      message(FATAL_ERROR "${list}: \"${path}\" is made by another line already")
+    endif()
+    list(APPEND POMKA_PICTURE_FILES "${key}")
+    set(output ${POMKA_RUN_DIR}/${path})
+    add_custom_command(OUTPUT ${output}
+      COMMAND pomka_draw ${name} ${output}
+      DEPENDS pomka_draw
+      COMMENT "Picture ${path}")
+    list(APPEND POMKA_DATA_OUTPUTS ${output})
+  endforeach()
+endforeach()
