@@ -1,7 +1,8 @@
 // fontpreview SCRIPT RUN_DIR OUT.tga|OUT.dds
 // Draws sample lines with the game's bitmap fonts the way the game does (each glyph
 // cell centred on its pen position), to look at a font before it ships. The script,
-// one command a line ('#' starts a comment; font paths are relative to RUN_DIR):
+// one command a line ('#' starts a comment except on text lines; font paths are
+// relative to RUN_DIR):
 //   canvas W H ARGB              the picture and its background
 //   band Y0 Y1 ARGB [ARGB]       a horizontal stripe, flat or a top-to-bottom gradient
 //   font NAME FPT SHEET          a font to use by name
