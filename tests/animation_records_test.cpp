@@ -24,7 +24,7 @@ enum class Play {
     Rolled,     // turned by a rolling ball: AnimSpeed is the pixels rolled per frame
 };
 
-struct RecordSpec {
+struct LoadedRecord {
     const char* file;
     const char* section;
     const char* prefix;
@@ -35,7 +35,7 @@ struct RecordSpec {
 };
 
 // Every animation record the game loads, with its picture, in loading order.
-const RecordSpec kRecords[] = {
+const LoadedRecord kRecords[] = {
     {"Hero.ini", "HERO", "Run", "Data\\Game\\Hero\\Run.dds", Play::Loop},
     {"Hero.ini", "HERO", "Walk", "Data\\Game\\Hero\\Walk.dds", Play::Loop},
     {"Hero.ini", "HERO", "Stand", "Data\\Game\\Hero\\Stand.dds", Play::Loop},
@@ -271,7 +271,7 @@ const RecordSpec kRecords[] = {
     {"Level.ini", "LEVEL", "Bubble4", "Data\\Game\\Worlds\\4\\BackGround\\Bubble.dds", Play::Once},
 };
 
-std::string Name(const RecordSpec& r) { return std::string(r.file) + " [" + r.section + "] " + r.prefix; }
+std::string Name(const LoadedRecord& r) { return std::string(r.file) + " [" + r.section + "] " + r.prefix; }
 
 struct RecordName {
     const char* file;
@@ -283,16 +283,16 @@ std::optional<test::ShippedAnimation> Read(const RecordName& r, std::string* pro
     return test::ReadAnimation(test::ConfigPath(r.file), r.section, r.prefix, problem);
 }
 
-std::optional<test::ShippedAnimation> Read(const RecordSpec& r, std::string* problem) {
+std::optional<test::ShippedAnimation> Read(const LoadedRecord& r, std::string* problem) {
     return Read(RecordName{r.file, r.section, r.prefix}, problem);
 }
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
-void CheckRecord(const RecordSpec& spec) {
-    SCOPED_TRACE(Name(spec));
+void CheckRecord(const LoadedRecord& record) {
+    SCOPED_TRACE(Name(record));
     std::string problem;
-    const std::optional<test::ShippedAnimation> a = Read(spec, &problem);
+    const std::optional<test::ShippedAnimation> a = Read(record, &problem);
     ASSERT_TRUE(a) << problem;
 
     // The picture is FramesInLine frames wide, a power of two, and cut into squares
@@ -304,12 +304,12 @@ void CheckRecord(const RecordSpec& spec) {
     EXPECT_TRUE(IsPowerOfTwo(width)) << width;
     EXPECT_EQ(width % a->FrameHeight, 0) << "frames would straddle two squares";
 
-    EXPECT_GE(a->NumFrames, spec.leastLastFrame);
-    EXPECT_LE(a->NumFrames, spec.mostLastFrame);
+    EXPECT_GE(a->NumFrames, record.leastLastFrame);
+    EXPECT_LE(a->NumFrames, record.mostLastFrame);
     EXPECT_GE(a->Frame, 0.0);
     EXPECT_LE(a->Frame, a->NumFrames);
 
-    switch (spec.play) {
+    switch (record.play) {
     case Play::Loop:
         // One wrap per time step is all the drawing does.
         EXPECT_GT(a->AnimSpeed, 0.0);
@@ -335,7 +335,7 @@ void CheckRecord(const RecordSpec& spec) {
 
 TEST(AnimationRecordsTest, EveryRecordIsThereAndFitsItsPicture) {
     test::RunFolder run;
-    for (const RecordSpec& spec : kRecords) CheckRecord(spec);
+    for (const LoadedRecord& record : kRecords) CheckRecord(record);
 }
 
 struct SharedPicture {
@@ -427,17 +427,17 @@ TEST(AnimationRecordsTest, ThePictureListMatchesTheSettings) {
     EXPECT_EQ(listed.size(), std::size(kRecords));
 
     test::RunFolder run;
-    for (const RecordSpec& spec : kRecords) {
-        SCOPED_TRACE(Name(spec));
-        const auto it = byRecord.find(Name(spec));
+    for (const LoadedRecord& record : kRecords) {
+        SCOPED_TRACE(Name(record));
+        const auto it = byRecord.find(Name(record));
         std::string problem;
-        const auto a = Read(spec, &problem);
+        const auto a = Read(record, &problem);
         if (it == byRecord.end() || !a) {
             ADD_FAILURE() << (a ? "not in data/ANIMATIONS.md" : problem);
             continue;
         }
         const ListedRecord& row = *it->second;
-        EXPECT_EQ(row.picture, spec.picture);
+        EXPECT_EQ(row.picture, record.picture);
         EXPECT_EQ(row.frameWidth, a->FrameWidth);
         EXPECT_EQ(row.frameHeight, a->FrameHeight);
         EXPECT_EQ(row.inLine, a->FramesInLine);
