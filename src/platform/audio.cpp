@@ -261,7 +261,10 @@ StreamHandle CreateStreamFromMemory(const void* data, std::size_t size) {
 
 StreamHandle CreateStreamFromFile(std::string_view gamePath) {
     if (!IsAudioOpen()) return 0;
-    return AddStream(Mix_LoadMUS(ResolvePath(gamePath).c_str()));
+    // Opened as bytes, so the decoder is chosen by content rather than by the name.
+    SDL_RWops* file = SDL_RWFromFile(ResolvePath(gamePath).c_str(), "rb");
+    if (file == nullptr) return 0;
+    return AddStream(Mix_LoadMUS_RW(file, 1));
 }
 
 void FreeStream(StreamHandle stream) {
