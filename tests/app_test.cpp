@@ -11,6 +11,7 @@
 #include "engine/GameState.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
+#include "engine/Sound.h"
 #include "platform/clock.h"
 #include "support/Scratch.h"
 
@@ -40,6 +41,8 @@ protected:
     // InitApp alone, then the teardown of what it made.
     HRESULT StartOnly() {
         const HRESULT result = InitApp();
+        delete pMusic;
+        pMusic = nullptr;
         g_Input->ReleaseDirectInput();
         delete pLog;
         pLog = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
+#include "engine/Sound.h"
 #include "platform/clock.h"
 #include "platform/profile.h"
 
@@ -34,8 +35,10 @@ HRESULT InitApp() {
     if (!g_Window->CreateAppWindow(kAppTitle, hAppInstance, WndProc, 0, 0, kScreenWidth, kScreenHeight, 101))
         return E_FAIL;
 
-    // Not yet built: the music object on "Data\Music\MenuMusic.ogg", the 70 sound
-    // effects and their "Music & Sounds Loading   OK" line.
+    // The music object comes first: it opens the sound device.
+    pMusic = new Sound("Data\\Music\\MenuMusic.ogg", 1, true);
+    LoadSounds();
+    LogPrintf(pLog, "Music & Sounds Loading   OK\n\n");
 
     nDepth = ReadConfigInt("Depth", 16);
     bVSync = ReadConfigInt("Vsync", 3);
@@ -63,9 +66,12 @@ HRESULT InitApp() {
         platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
         // Not yet built: the first demo level, its world, grids and game, the
-        // interface, and the music.
+        // interface.
+        pMusic->Play(false);
+        // Not yet built: the menu's next gameplay track, forced.
     } else {
-        // Not yet built: the menu and its looping music.
+        // Not yet built: the menu.
+        pMusic->Play(true);
     }
 
     WaitOutLoadingScreen(t0);
@@ -98,7 +104,8 @@ int WinMain(const void* instance) {
         else AppFrame();
     }
 
-    // Not yet built: deleting the music.
+    delete pMusic;
+    pMusic = nullptr;
     g_Input->ReleaseDirectInput();
     // Not yet built: releasing the device and the loading pictures.
     delete pLog;

@@ -1,13 +1,20 @@
 #include "engine/App.h"
 #include "engine/GameState.h"
 #include "engine/Singletons.h"
+#include "engine/Sound.h"
 
 using namespace platform;
 
 LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ACTIVATE:
-            // Not yet built: pausing the music on deactivation, resuming the menu's.
+            if (LowWord(wParam) == WA_INACTIVE) {
+                if (pMusic != nullptr) pMusic->PauseMusic();
+            } else if (nGameMode == 0) {
+                // Not yet built: the menu's own active flag takes the place of the
+                // menu-mode test. Playing a paused stream resumes it with its loop.
+                if (pMusic != nullptr) pMusic->Play(false);
+            }
             // Only minimising stops the frames; losing the focus does not.
             bAppActive = HighWord(wParam) == 0 ? 1 : 0;
             g_Input->AcquireInput(window, bAppActive);
