@@ -55,6 +55,7 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSoundState();
+        CreateSingletons();  // the window procedure reaches the input devices
         test::WriteFile("Data/Music/MenuMusic.ogg", test::MakeWav(10.0));
         test::WriteFile("Data/Music/Short.ogg", test::MakeWav(0.2));
         test::WriteFile("Data/Sounds/Game/Long.ogg", test::MakeWav(5.0));
@@ -66,6 +67,7 @@ protected:
         delete music;  // closes the device
         platform::CloseAudio();
         ResetSoundState();
+        DestroySingletons();
     }
 
     Sound* Music(const char* path = kMenuMusic) {
