@@ -42,14 +42,17 @@ HRESULT InitApp() {
     bShowFPS = ReadConfigInt("ShowFPS", 3);
     bDebugCheats = ReadConfigInt("DebugCheats", 0);
 
-    // Not yet built: the device for the 800x600 back buffer.
+    const HRESULT device = g_D3D->InitD3D(kScreenWidth, kScreenHeight, nDepth, bVSync);
+    if (device < 0) return device;
 
     g_Window->ShowAppWindow();
 
     // Not yet built: the loading pictures, the name picture and loading step 1.
     const DWORD t0 = platform::TimeGetTime();
 
-    // Not yet built: the keyboard, mouse and controller devices; clearing the shakes.
+    // Not yet built: the keyboard, mouse and controller devices.
+
+    g_Screen->ResetShakes();
 
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
@@ -91,8 +94,9 @@ int WinMain(const void* instance) {
         else AppFrame();
     }
 
-    // Not yet built: deleting the music, releasing input and the device, releasing
-    // the loading pictures.
+    // Not yet built: deleting the music, releasing input.
+    g_D3D->Cleanup();
+    // Not yet built: releasing the loading pictures.
     delete pLog;
     pLog = nullptr;
     platform::DestroyAppWindow(hMainWnd);

@@ -1,9 +1,13 @@
 #include "engine/Singletons.h"
 
+Singleton<Renderer> g_D3D;
+Singleton<SpriteDrawer> g_Screen;
 Singleton<AppWindow> g_Window;
 Singleton<FrameTimer> g_Timer;
 
 void CreateSingletons() {
+    g_D3D.Create();
+    g_Screen.Create();
     g_Window.Create();
     g_Timer.Create();
 }
@@ -11,4 +15,6 @@ void CreateSingletons() {
 void DestroySingletons() {
     g_Timer.Destroy();
     g_Window.Destroy();
+    g_Screen.Destroy();
+    g_D3D.Destroy();
 }
