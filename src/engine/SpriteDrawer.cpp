@@ -129,10 +129,7 @@ void SpriteDrawer::DrawSprite(Texture tex, double x, double y, int flipX, int ce
     }
     EmitQuad(x, y, r.right - r.left, r.bottom - r.top, centred, flipX, colour, cornerColours, u0, v0, u1, v1, scale,
              pivot, angle, cornerOffsets);
-    if (!pd3dDevice) return;
-    SpriteVertex quad[4];
-    std::copy(pSpriteVB->vertices.begin(), pSpriteVB->vertices.end(), quad);
-    pd3dDevice->DrawQuad(tex.pTexture, quad, FilterOf(smooth));
+    if (pd3dDevice) pd3dDevice->DrawQuad(tex.pTexture, pSpriteVB->vertices, FilterOf(smooth));
 }
 
 void SpriteDrawer::DrawAnimation(TextureSet set, AnimParams* anim, double x, double y, double dt, int draw, int loop,
@@ -158,11 +155,9 @@ void SpriteDrawer::DrawAnimation(TextureSet set, AnimParams* anim, double x, dou
                 const float width = static_cast<float>(set.Width), height = static_cast<float>(set.Height);
                 EmitQuad(x, y, fw, fh, centred, flipX, colour, cornerColours, left / width, top / height,
                          right / width, bottom / height, scale, pivot, angle, cornerOffsets);
-                if (draw && pd3dDevice) {
-                    SpriteVertex quad[4];
-                    std::copy(pSpriteVB->vertices.begin(), pSpriteVB->vertices.end(), quad);
-                    pd3dDevice->DrawQuad(set.Textures[static_cast<std::size_t>(t)], quad, FilterOf(smooth));
-                }
+                if (draw && pd3dDevice)
+                    pd3dDevice->DrawQuad(set.Textures[static_cast<std::size_t>(t)], pSpriteVB->vertices,
+                                         FilterOf(smooth));
             }
         }
     }

@@ -185,7 +185,7 @@ DeviceTexture* GraphicsDevice::CreateTexture(int width, int height, const std::u
     return texture;
 }
 
-void GraphicsDevice::DrawQuad(DeviceTexture* texture, const SpriteVertex (&corners)[4], Filter filter) {
+void GraphicsDevice::DrawQuad(DeviceTexture* texture, const std::array<SpriteVertex, 4>& corners, Filter filter) {
     DeviceCore& core = *state->core;
     SdlTexture* own = texture != nullptr ? &Own(*texture) : nullptr;
     if (own != nullptr && (own->core != state->core || own->sdl == nullptr)) return;

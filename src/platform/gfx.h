@@ -4,6 +4,7 @@
 // y growing upwards, pixel centres half a pixel off), drawn with alpha blending into
 // one 800x600 logical picture that is letterboxed into the window.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -76,7 +77,7 @@ public:
     // One quad, corners top-left, top-right, bottom-right, bottom-left; a null texture
     // draws the vertex colours alone. Consecutive quads of one texture and filter may be
     // sent to the video driver together: the picture is the same.
-    void DrawQuad(DeviceTexture* texture, const SpriteVertex (&corners)[4], Filter filter);
+    void DrawQuad(DeviceTexture* texture, const std::array<SpriteVertex, 4>& corners, Filter filter);
     // A texture at its own size with its top-left corner at logical pixel (x, y).
     void DrawTextureAt(DeviceTexture* texture, int x, int y);
 
@@ -86,10 +87,9 @@ public:
     // The logical picture drawn so far, width x height ARGB pixels from the top.
     std::vector<std::uint32_t> ReadFrame();
 
-    struct Impl;
-
 private:
     friend class GraphicsSystem;
+    struct Impl;
     explicit GraphicsDevice(std::unique_ptr<Impl> state);
     std::unique_ptr<Impl> state;
 };

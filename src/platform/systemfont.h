@@ -35,9 +35,8 @@ public:
     // The font file used when none is named.
     static std::string DefaultPath();
 
-    struct Impl;
-
 private:
+    struct Impl;
     explicit SystemFont(std::unique_ptr<Impl> state);
     std::unique_ptr<Impl> state;
 };
