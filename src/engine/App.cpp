@@ -45,7 +45,8 @@ HRESULT InitApp() {
     bShowFPS = ReadConfigInt("ShowFPS", 3);
     bDebugCheats = ReadConfigInt("DebugCheats", 0);
 
-    // Not yet built: the device for the 800x600 back buffer.
+    const HRESULT device = g_D3D->InitD3D(kScreenWidth, kScreenHeight, nDepth, bVSync);
+    if (device < 0) return device;
 
     g_Window->ShowAppWindow();
 
@@ -59,7 +60,7 @@ HRESULT InitApp() {
     }
     g_Input->AcquireInput(hMainWnd, 1);
 
-    // Not yet built: clearing the shakes.
+    g_Screen->ResetShakes();
 
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
@@ -107,7 +108,8 @@ int WinMain(const void* instance) {
     delete pMusic;
     pMusic = nullptr;
     g_Input->ReleaseDirectInput();
-    // Not yet built: releasing the device and the loading pictures.
+    g_D3D->Cleanup();
+    // Not yet built: releasing the loading pictures.
     delete pLog;
     pLog = nullptr;
     platform::DestroyAppWindow(hMainWnd);

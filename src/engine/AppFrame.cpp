@@ -2,14 +2,44 @@
 #include "engine/GameState.h"
 #include "engine/Singletons.h"
 
+namespace {
+
+// The frame rate in the top-left corner, when the settings ask for it.
+void DrawFrameRate() {
+    if (bShowFPS) g_Screen->DrawFPS(5, 5, 0xFFFF0000);
+}
+
+}  // namespace
+
 void AppFrame() {
-    // Not yet built: the colour-depth switch and the lost-device check.
+    // Not yet built: the colour-depth switch.
+
+    if (g_D3D->CheckDevice()) return;
 
     g_Timer->UpdateFrameTimer();
 
-    // Not yet built: refreshing bLastLevel from the packs and advancing the screen
-    // shakes.
+    // Not yet built: refreshing bLastLevel from the packs.
 
-    // Without a device there is nothing to draw: the frame ends here. Not yet built:
-    // the device, the menu frame, the game frame and the present.
+    g_Screen->UpdateShakes();
+
+    if (!pd3dDevice) return;
+
+    if (nGameMode == 0) {
+        // Not yet built: rebuilding the menu after a game.
+        g_Screen->BeginScene();
+        // Not yet built: the menu frame.
+        DrawFrameRate();
+        g_Screen->EndScene();
+    } else {
+        // Not yet built: the music playlist, setting up a level, and updating the world,
+        // the interface and the game.
+        g_Screen->BeginScene();
+        // Not yet built: drawing the world, the game and the interface.
+        DrawFrameRate();
+        g_Screen->EndScene();
+        // Not yet built: the next level or pack, leaving for the menu, and closing the
+        // result panels by controller button.
+    }
+
+    g_Screen->Present();
 }

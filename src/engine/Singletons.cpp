@@ -1,11 +1,15 @@
 #include "engine/Singletons.h"
 
 Singleton<Input> g_Input;
+Singleton<Renderer> g_D3D;
+Singleton<SpriteDrawer> g_Screen;
 Singleton<AppWindow> g_Window;
 Singleton<FrameTimer> g_Timer;
 
 void CreateSingletons() {
     g_Input.Create();
+    g_D3D.Create();
+    g_Screen.Create();
     g_Window.Create();
     g_Timer.Create();
 }
@@ -13,5 +17,7 @@ void CreateSingletons() {
 void DestroySingletons() {
     g_Timer.Destroy();
     g_Window.Destroy();
+    g_Screen.Destroy();
+    g_D3D.Destroy();
     g_Input.Destroy();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The program's global singletons, in the order they are built:
 //   g_Input    the input devices
+//   g_D3D      the picture device
+//   g_Screen   the screen drawer (scene, present, clear, frame-rate text)
 //   g_Window   the main window
 //   g_Timer    the frame timer
 // Later objects of the program join this list in their place as they are written.
@@ -8,9 +10,13 @@
 #include "engine/AppWindow.h"
 #include "engine/FrameTimer.h"
 #include "engine/Input.h"
+#include "engine/Renderer.h"
 #include "engine/Singleton.h"
+#include "engine/SpriteDrawer.h"
 
 extern Singleton<Input> g_Input;
+extern Singleton<Renderer> g_D3D;
+extern Singleton<SpriteDrawer> g_Screen;
 extern Singleton<AppWindow> g_Window;
 extern Singleton<FrameTimer> g_Timer;
 

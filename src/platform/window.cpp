@@ -6,6 +6,8 @@
 #include <deque>
 #include <memory>
 
+#include "platform/gfx.h"
+
 namespace platform {
 
 struct Window {
@@ -132,6 +134,7 @@ void ShowAppWindow(WindowHandle window) {
 
 void DestroyAppWindow(WindowHandle window) {
     if (window == nullptr) return;
+    ReleaseWindowGraphics(window);
     SDL_DestroyWindow(window->sdl);
     if (window == mainWindow) {
         mainWindow = nullptr;
