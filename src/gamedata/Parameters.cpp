@@ -1,5 +1,6 @@
 #include "gamedata/Parameters.h"
 
+#include "engine/ParticleEmitter.h"
 #include "gamedata/GameResources.h"
 #include "gamedata/ParameterTable.h"
 
@@ -36,7 +37,7 @@ GhostParameters GhostParams;
 HintTextSet HintTexts;
 
 void GameResources::LoadParameters() {
-    // Not yet built: the sine and cosine tables.
+    ParticleEmitter::BuildSinCosTables();
 
     for (const ParameterKey& key : ParameterKeys()) ReadParameter(key);
 }
