@@ -29,6 +29,9 @@ int nLevelIndex = 0;
 int nScore = 0;
 int nLives = 0;
 
+int nMusicVolume = 50;
+int nSoundVolume = 100;
+
 double fGameFrameTime = 0.0;
 double fUiFrameTime = 0.0;
 double fStepTime = 0.0;

@@ -35,6 +35,11 @@ extern int nLevelIndex;  // index of the current level in its pack
 extern int nScore;
 extern int nLives;
 
+// Volumes 0 to 100 at which the sound plays. The music starts at Config.ini's
+// DefaultVolume; the player data file then gives both.
+extern int nMusicVolume;
+extern int nSoundVolume;
+
 // Time, in time units (85 a second).
 extern double fGameFrameTime;  // game time of this frame, 0 while paused
 extern double fUiFrameTime;    // frame time that runs on while paused
