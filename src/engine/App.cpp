@@ -53,13 +53,16 @@ HRESULT InitApp() {
 
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
+        g_Menu->PackManager.NextDemoLevel(false);
+        nWorld = static_cast<int>(g_Menu->PackManager.GetWorld());
         platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
-        // Not yet built: the first demo level, its world, grids and game, the
-        // interface, and the music.
+        // Not yet built: the demo level's world, grids and game, the interface, and
+        // the music.
     } else {
         // Not yet built: the menu and its looping music.
     }
+    bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
 
     WaitOutLoadingScreen(t0);
     return S_OK;

@@ -7,8 +7,9 @@ void AppFrame() {
 
     g_Timer->UpdateFrameTimer();
 
-    // Not yet built: refreshing bLastLevel from the packs and advancing the screen
-    // shakes.
+    bLastLevel = g_Menu->PackManager.IsLastLevel() ? 1 : 0;
+
+    // Not yet built: advancing the screen shakes.
 
     // Without a device there is nothing to draw: the frame ends here. Not yet built:
     // the device, the menu frame, the game frame and the present.

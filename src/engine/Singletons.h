@@ -2,14 +2,17 @@
 // The program's global singletons, in the order they are built:
 //   g_Window   the main window
 //   g_Timer    the frame timer
+//   g_Menu     the menu, holding the packs, players and scores
 // Later objects of the program join this list in their place as they are written.
 
 #include "engine/AppWindow.h"
 #include "engine/FrameTimer.h"
 #include "engine/Singleton.h"
+#include "menus/Menu.h"
 
 extern Singleton<AppWindow> g_Window;
 extern Singleton<FrameTimer> g_Timer;
+extern Singleton<Menu> g_Menu;
 
 // Builds every singleton in order; DestroySingletons runs their destructors in reverse.
 void CreateSingletons();
