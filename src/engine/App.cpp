@@ -64,16 +64,18 @@ HRESULT InitApp() {
 
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
+        g_Menu->PackManager.NextDemoLevel(false);
+        nWorld = static_cast<int>(g_Menu->PackManager.GetWorld());
         platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
-        // Not yet built: the first demo level, its world, grids and game, the
-        // interface.
+        // Not yet built: the demo level's world, grids and game, the interface.
         pMusic->Play(false);
         // Not yet built: the menu's next gameplay track, forced.
     } else {
         // Not yet built: the menu.
         pMusic->Play(true);
     }
+    bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
 
     WaitOutLoadingScreen(t0);
     return S_OK;

@@ -18,7 +18,7 @@ void AppFrame() {
 
     g_Timer->UpdateFrameTimer();
 
-    // Not yet built: refreshing bLastLevel from the packs.
+    bLastLevel = g_Menu->PackManager.IsLastLevel() ? 1 : 0;
 
     g_Screen->UpdateShakes();
 
