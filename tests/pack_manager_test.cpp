@@ -309,7 +309,7 @@ TEST_F(PacksTest, WithoutDemoLevelsTheDemoPlaysThePackLevel) {
     EXPECT_EQ(packs.nDemoLevel, 0);
     bDemoMode = 1;
     EXPECT_EQ(packs.GetWorld(), 2u);
-    EXPECT_EQ(packs.BuildObjectGrid()[0], LayerCellValue(1, 0, 0));
+    EXPECT_EQ(packs.BuildObjectGrid().At(0, 0), LayerCellValue(1, 0, 0));
 }
 
 TEST_F(LevelFlowTest, GridsTakeTheLayersColumnByColumn) {
@@ -320,13 +320,13 @@ TEST_F(LevelFlowTest, GridsTakeTheLayersColumnByColumn) {
     for (int c = 0; c < 22; ++c) {
         for (int r = 0; r < 16; ++r) {
             const bool border = c == 0 || c == 21 || r == 0 || r == 15;
-            EXPECT_EQ(tiles[c * 16 + r], border ? 0 : LayerCellValue(0, r - 1, c - 1)) << c << "," << r;
+            EXPECT_EQ(tiles.cells[c * 16 + r], border ? 0 : LayerCellValue(0, r - 1, c - 1)) << c << "," << r;
         }
     }
     for (int c = 0; c < 20; ++c) {
         for (int r = 0; r < 14; ++r) {
-            EXPECT_EQ(objects[c * 14 + r], LayerCellValue(1, r, c));
-            EXPECT_EQ(markers[c * 14 + r], LayerCellValue(2, r, c));
+            EXPECT_EQ(objects.cells[c * 14 + r], LayerCellValue(1, r, c));
+            EXPECT_EQ(markers.cells[c * 14 + r], LayerCellValue(2, r, c));
         }
     }
 }

@@ -7,15 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The playfield: columns and rows of a layer.
 inline constexpr int kLevelColumns = 20;
 inline constexpr int kLevelRows = 14;
-
-// The block grid with its one-cell border: 22 columns by 16 rows, column by column.
-inline constexpr int kTileGridColumns = kLevelColumns + 2;
-inline constexpr int kTileGridRows = kLevelRows + 2;
-using TileGrid = std::array<std::uint16_t, kTileGridColumns * kTileGridRows>;
-// The object and marker grids: 20 columns by 14 rows, column by column, no border.
-using LayerGrid = std::array<std::uint16_t, kLevelColumns * kLevelRows>;
 
 struct LevelRecord {
     static constexpr std::size_t kValueCount = 848;

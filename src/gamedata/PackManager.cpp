@@ -161,28 +161,28 @@ void PackManager::NextDemoLevel(bool advance) {
 }
 
 TileGrid PackManager::BuildTileGrid() const {
-    TileGrid grid{};
+    TileGrid grid;
     if (const LevelRecord* level = CurrentLevel()) {
         for (int r = 0; r < kLevelRows; ++r)
-            for (int c = 0; c < kLevelColumns; ++c) grid[(c + 1) * kTileGridRows + (r + 1)] = level->Tile(r, c);
+            for (int c = 0; c < kLevelColumns; ++c) grid.At(c + 1, r + 1) = level->Tile(r, c);
     }
     return grid;
 }
 
 LayerGrid PackManager::BuildObjectGrid() const {
-    LayerGrid grid{};
+    LayerGrid grid;
     if (const LevelRecord* level = CurrentLevel()) {
         for (int r = 0; r < kLevelRows; ++r)
-            for (int c = 0; c < kLevelColumns; ++c) grid[c * kLevelRows + r] = level->Object(r, c);
+            for (int c = 0; c < kLevelColumns; ++c) grid.At(c, r) = level->Object(r, c);
     }
     return grid;
 }
 
 LayerGrid PackManager::BuildMarkerGrid() const {
-    LayerGrid grid{};
+    LayerGrid grid;
     if (const LevelRecord* level = CurrentLevel()) {
         for (int r = 0; r < kLevelRows; ++r)
-            for (int c = 0; c < kLevelColumns; ++c) grid[c * kLevelRows + r] = level->Marker(r, c);
+            for (int c = 0; c < kLevelColumns; ++c) grid.At(c, r) = level->Marker(r, c);
     }
     return grid;
 }

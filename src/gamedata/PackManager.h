@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/Level.h"
 #include "gamedata/LevelRecord.h"
 
 class PackManager {
@@ -39,7 +40,8 @@ public:
     unsigned GetWorld() const;
     void NextDemoLevel(bool advance);
 
-    // The current level's layers in the grids' layouts, handed over by value.
+    // The current level's layers in the grids' layouts (the tile layer inside the
+    // border of Level), handed over by value; all zero when there is no such level.
     TileGrid BuildTileGrid() const;
     LayerGrid BuildObjectGrid() const;
     LayerGrid BuildMarkerGrid() const;

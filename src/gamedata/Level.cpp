@@ -1,0 +1,113 @@
+#include "gamedata/Level.h"
+
+#include "engine/GameObject.h"
+
+TileGrid Level;
+LayerGrid ObjectGrid;
+LayerGrid MarkerGrid;
+std::vector<GridPoint> LevelEndPoints;
+std::vector<GridPoint> BonusBoxPoints;
+
+namespace {
+
+// Which edges of a cell are solid, by cell code. A diagonal block is solid along the
+// two edges its triangle fills; every other code is open all round.
+struct SolidEdges {
+    bool top, bottom, left, right;
+};
+
+constexpr SolidEdges kSolidEdges[] = {
+    {false, false, false, false},  // 0 empty
+    {true, true, true, true},      // 1 block
+    {true, false, false, true},    // 2 lr_down
+    {false, true, true, false},    // 3 lr_up
+    {true, false, true, false},    // 4 rl_down
+    {false, true, false, true},    // 5 rl_up
+};
+
+SolidEdges EdgesOf(unsigned code) {
+    return code < std::size(kSolidEdges) ? kSolidEdges[code] : SolidEdges{false, false, false, false};
+}
+
+// The tile of the world's block strip for each set of solid neighbours: U above, D
+// below, L left, R right.
+struct AutoTile {
+    bool up, down, left, right;
+    int index;
+};
+
+constexpr AutoTile kAutoTiles[16] = {
+    {false, false, false, false, 0},
+    {true, false, false, false, 1},
+    {false, false, false, true, 2},
+    {false, true, false, false, 3},
+    {false, false, true, false, 4},
+    {true, false, false, true, 5},
+    {false, true, false, true, 6},
+    {false, true, true, false, 7},
+    {true, false, true, false, 8},
+    {false, false, true, true, 9},
+    {true, true, false, false, 10},
+    {true, false, true, true, 11},
+    {true, true, false, true, 12},
+    {false, true, true, true, 13},
+    {true, true, true, false, 14},
+    {true, true, true, true, 15},
+};
+
+constexpr int FlagBits(bool up, bool down, bool left, bool right) {
+    return (up ? 1 : 0) | (down ? 2 : 0) | (left ? 4 : 0) | (right ? 8 : 0);
+}
+
+// The table as a lookup by flag bits; every set of flags has exactly one row.
+constexpr std::array<int, 16> MakeAutoTileLookup() {
+    std::array<int, 16> lookup{};
+    for (int& index : lookup) index = -1;
+    for (const AutoTile& tile : kAutoTiles) lookup[FlagBits(tile.up, tile.down, tile.left, tile.right)] = tile.index;
+    return lookup;
+}
+
+constexpr std::array<int, 16> kAutoTileLookup = MakeAutoTileLookup();
+
+constexpr bool EveryFlagSetHasATile() {
+    for (int index : kAutoTileLookup)
+        if (index < 0) return false;
+    return true;
+}
+static_assert(EveryFlagSetHasATile(), "the auto-tile table covers each of the 16 neighbourhoods once");
+
+// Pixels of a cell's bottom-edge middle.
+constexpr int kCellSize = 40;
+
+}  // namespace
+
+unsigned BlockAt(const TileGrid& level, int column, int row) {
+    if (!TileGrid::InPlayfield(column, row)) return kBlockCell;
+    return level.At(column, row);
+}
+
+unsigned GameObject::GetBlock(int column, int row) const { return BlockAt(Level, column, row); }
+
+int AutoTileIndex(const TileGrid& level, int column, int row) {
+    const bool up = row > 1 && EdgesOf(level.At(column, row - 1)).bottom;
+    const bool down = row < kLevelRows && EdgesOf(level.At(column, row + 1)).top;
+    const bool left = column > 1 && EdgesOf(level.At(column - 1, row)).right;
+    const bool right = column < kLevelColumns && EdgesOf(level.At(column + 1, row)).left;
+    return kAutoTileLookup[FlagBits(up, down, left, right)];
+}
+
+void RebuildLevelEndPoints() {
+    LevelEndPoints.clear();
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c = 0; c < kLevelColumns; ++c)
+            if (MarkerGrid.At(c, r) == 1) LevelEndPoints.push_back({c * kCellSize + 20, r * kCellSize + kCellSize});
+}
+
+void RebuildBonusBoxPoints() {
+    BonusBoxPoints.clear();
+    // Only a plain block below makes a landing; the row under the playfield reads as one.
+    for (int r = 1; r <= kLevelRows; ++r)
+        for (int c = 1; c <= kLevelColumns; ++c)
+            if (BlockAt(Level, c, r) == kEmptyCell && BlockAt(Level, c, r + 1) == kBlockCell)
+                BonusBoxPoints.push_back({c * kCellSize - 20, r * kCellSize});
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The grids of the current level and what the world derives from them.
+//
+// A level is played on 20 columns by 14 rows of 40-pixel cells, the top 800x560 pixels
+// of the screen. Its layers come in two shapes, told apart by their types:
+// - TileGrid, the block grid `Level`: 22 x 16 cells with a one-cell border around the
+//   playfield, so the playfield's columns run 1 to 20 and its rows 1 to 14. The border
+//   stays 0 in the grid; GetBlock reports it as solid.
+// - LayerGrid, the object and marker layers: 20 x 14 cells, no border, columns 0 to 19
+//   and rows 0 to 13. Cell (c, r) lies on Level cell (c + 1, r + 1).
+// Both are stored column by column; the level records of the packs hold their layers
+// row by row (LevelRecord), and the PackManager turns one into the other.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gamedata/LevelRecord.h"
+
+// Cell codes of Level.
+inline constexpr std::uint16_t kEmptyCell = 0;
+inline constexpr std::uint16_t kBlockCell = 1;
+// The four diagonal blocks, each solid along two of its edges.
+inline constexpr std::uint16_t kDiagLrDown = 2;  // upper-right half: top and right edges
+inline constexpr std::uint16_t kDiagLrUp = 3;    // lower-left half: bottom and left edges
+inline constexpr std::uint16_t kDiagRlDown = 4;  // upper-left half: top and left edges
+inline constexpr std::uint16_t kDiagRlUp = 5;    // lower-right half: bottom and right edges
+
+// A grid in the layout of Level: column by column, the border included.
+template <class Cell>
+struct BorderedGrid {
+    static constexpr int kColumns = kLevelColumns + 2;
+    static constexpr int kRows = kLevelRows + 2;
+
+    std::array<Cell, static_cast<std::size_t>(kColumns * kRows)> cells{};
+
+    // Column 0 to 21, row 0 to 15.
+    Cell& At(int column, int row) { return cells[Index(column, row)]; }
+    const Cell& At(int column, int row) const { return cells[Index(column, row)]; }
+
+    static constexpr std::size_t Index(int column, int row) {
+        return static_cast<std::size_t>(column * kRows + row);
+    }
+    static constexpr bool InPlayfield(int column, int row) {
+        return column >= 1 && column <= kLevelColumns && row >= 1 && row <= kLevelRows;
+    }
+
+    bool operator==(const BorderedGrid&) const = default;
+};
+
+using TileGrid = BorderedGrid<std::uint16_t>;
+// The auto-tile index 0 to 15 of every cell (the World's BlockType).
+using BlockTypeGrid = BorderedGrid<std::int32_t>;
+
+// A grid in the layout of the object and marker layers: column by column, no border.
+struct LayerGrid {
+    static constexpr int kColumns = kLevelColumns;
+    static constexpr int kRows = kLevelRows;
+
+    std::array<std::uint16_t, static_cast<std::size_t>(kColumns * kRows)> cells{};
+
+    // Column 0 to 19, row 0 to 13.
+    std::uint16_t& At(int column, int row) { return cells[Index(column, row)]; }
+    const std::uint16_t& At(int column, int row) const { return cells[Index(column, row)]; }
+
+    static constexpr std::size_t Index(int column, int row) {
+        return static_cast<std::size_t>(column * kRows + row);
+    }
+
+    bool operator==(const LayerGrid&) const = default;
+};
+
+// Back-buffer pixels.
+struct GridPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const GridPoint&) const = default;
+};
+
+// The current level's layers, overwritten at every level set-up.
+extern TileGrid Level;
+extern LayerGrid ObjectGrid;
+extern LayerGrid MarkerGrid;  // 1 marks a level-end bonus point
+
+// Rebuilt at every level start: where a cleared level drops its level-end bonuses, and
+// where bonus boxes may come down.
+extern std::vector<GridPoint> LevelEndPoints;
+extern std::vector<GridPoint> BonusBoxPoints;
+
+// The code of cell (column, row) of `level`: a playfield cell as stored, 1 (a solid
+// block) for the border and anywhere outside.
+unsigned BlockAt(const TileGrid& level, int column, int row);
+
+// The auto-tile index of playfield cell (column, row) of `level`: which of its four
+// neighbours inside the playfield are solid along the shared edge. The border never
+// counts, so the playfield's outer edges always show as exposed.
+int AutoTileIndex(const TileGrid& level, int column, int row);
+
+// The level-end points from MarkerGrid, and the bonus-box points from Level: each the
+// middle of the bottom edge of its cell, in reading order.
+void RebuildLevelEndPoints();
+void RebuildBonusBoxPoints();
