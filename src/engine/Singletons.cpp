@@ -6,6 +6,7 @@ Singleton<SpriteDrawer> g_Screen;
 Singleton<AppWindow> g_Window;
 Singleton<FrameTimer> g_Timer;
 Singleton<Menu> g_Menu;
+Singleton<World> g_World;
 
 void CreateSingletons() {
     g_Input.Create();
@@ -14,9 +15,11 @@ void CreateSingletons() {
     g_Window.Create();
     g_Timer.Create();
     g_Menu.Create();
+    g_World.Create();
 }
 
 void DestroySingletons() {
+    g_World.Destroy();
     g_Menu.Destroy();
     g_Timer.Destroy();
     g_Window.Destroy();

@@ -6,6 +6,7 @@
 //   g_Window   the main window
 //   g_Timer    the frame timer
 //   g_Menu     the menu, holding the packs, players and scores
+//   g_World    the scenery of the level being played
 // Later objects of the program join this list in their place as they are written.
 
 #include "engine/AppWindow.h"
@@ -14,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Singleton.h"
 #include "engine/SpriteDrawer.h"
+#include "gamedata/World.h"
 #include "menus/Menu.h"
 
 extern Singleton<Input> g_Input;
@@ -22,6 +24,7 @@ extern Singleton<SpriteDrawer> g_Screen;
 extern Singleton<AppWindow> g_Window;
 extern Singleton<FrameTimer> g_Timer;
 extern Singleton<Menu> g_Menu;
+extern Singleton<World> g_World;
 
 // Builds every singleton in order; DestroySingletons runs their destructors in reverse.
 void CreateSingletons();
