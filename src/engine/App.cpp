@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/LevelSetup.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "engine/Sound.h"
@@ -68,7 +69,11 @@ HRESULT InitApp() {
         nWorld = static_cast<int>(g_Menu->PackManager.GetWorld());
         platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
-        // Not yet built: the demo level's world, grids and game, the interface.
+        // Not yet built: the loading screen without the name picture, loading step 1.
+        g_World->Init();
+        // Not yet built: loading step 2.
+        CopyLevelGrids();
+        // Not yet built: the game, the lives and the interface.
         pMusic->Play(false);
         // Not yet built: the menu's next gameplay track, forced.
     } else {

@@ -31,10 +31,12 @@ void AppFrame() {
         DrawFrameRate();
         g_Screen->EndScene();
     } else {
-        // Not yet built: the music playlist, setting up a level, and updating the world,
-        // the interface and the game.
+        // Not yet built: the music playlist and setting up a level.
+        g_World->Update();
+        // Not yet built: updating the interface and the game.
         g_Screen->BeginScene();
-        // Not yet built: drawing the world, the game and the interface.
+        g_World->Draw();
+        // Not yet built: drawing the game and the interface.
         DrawFrameRate();
         g_Screen->EndScene();
         // Not yet built: the next level or pack, leaving for the menu, and closing the
