@@ -30,7 +30,7 @@ public:
 
     // The code of cell (column, row) of the level's block grid: 0 empty, 1 block, 2 to 5
     // the diagonal blocks; 1 for the border and anywhere outside the 20 x 14 playfield.
-    // Every floor, wall and ceiling probe rests on it. (With the level grids.)
+    // Every floor, wall and ceiling probe rests on it. Defined with the level grids.
     unsigned GetBlock(int column, int row) const;
 
     int Height = 0;  // sprite height from the kind's settings

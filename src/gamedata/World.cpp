@@ -42,6 +42,20 @@ bool Rising() { return WorldFolder() == 1 || WorldFolder() == 2; }
 bool Falling() { return WorldFolder() == 3 || WorldFolder() == 4; }
 std::size_t BubblesPerLayer() { return WorldFolder() == 4 ? 10 : 5; }
 
+// The diagonal blocks, in the order they load, with the cell code each is drawn for.
+struct Diagonal {
+    std::uint16_t code;
+    Texture World::*picture;
+    const char* file;
+};
+
+constexpr Diagonal kDiagonals[] = {
+    {kDiagRlUp, &World::DiagBlock_rl_up, "Blocks\\DiagBlock_rl_up.tga"},
+    {kDiagLrUp, &World::DiagBlock_lr_up, "Blocks\\DiagBlock_lr_up.tga"},
+    {kDiagRlDown, &World::DiagBlock_rl_down, "Blocks\\DiagBlock_rl_down.tga"},
+    {kDiagLrDown, &World::DiagBlock_lr_down, "Blocks\\DiagBlock_lr_down.tga"},
+};
+
 // A picture that did not load is left out, rather than drawn as a plain white quad.
 bool Loaded(const Texture& texture) { return texture.pTexture != nullptr; }
 
@@ -133,10 +147,8 @@ HRESULT World::Init() {
                 return E_FAIL;
         }
 
-        if (LoadWorldTexture(DiagBlock_rl_up, "Blocks\\DiagBlock_rl_up.tga", nullptr) < 0) return E_FAIL;
-        if (LoadWorldTexture(DiagBlock_lr_up, "Blocks\\DiagBlock_lr_up.tga", nullptr) < 0) return E_FAIL;
-        if (LoadWorldTexture(DiagBlock_rl_down, "Blocks\\DiagBlock_rl_down.tga", nullptr) < 0) return E_FAIL;
-        if (LoadWorldTexture(DiagBlock_lr_down, "Blocks\\DiagBlock_lr_down.tga", nullptr) < 0) return E_FAIL;
+        for (const Diagonal& diagonal : kDiagonals)
+            if (LoadWorldTexture(this->*diagonal.picture, diagonal.file, nullptr) < 0) return E_FAIL;
 
         // Listed before the result is looked at: a set that failed half way still holds
         // the textures it made.
@@ -281,15 +293,11 @@ void World::Draw() {
     BeginShake(0);
     for (int r = 1; r <= kLevelRows; ++r) {
         for (int c = 1; c <= kLevelColumns; ++c) {
+            const std::uint16_t code = Level.At(c, r);
             const Texture* picture = nullptr;
-            switch (Level.At(c, r)) {
-            case kBlockCell: picture = &BlockTiles[static_cast<std::size_t>(BlockType.At(c, r))]; break;
-            case kDiagLrDown: picture = &DiagBlock_lr_down; break;
-            case kDiagLrUp: picture = &DiagBlock_lr_up; break;
-            case kDiagRlDown: picture = &DiagBlock_rl_down; break;
-            case kDiagRlUp: picture = &DiagBlock_rl_up; break;
-            default: break;
-            }
+            if (code == kBlockCell) picture = &BlockTiles[static_cast<std::size_t>(BlockType.At(c, r))];
+            for (const Diagonal& diagonal : kDiagonals)
+                if (code == diagonal.code) picture = &(this->*diagonal.picture);
             if (picture != nullptr && Loaded(*picture))
                 DrawSprite(*picture, (c - 1) * kCellSize, (r - 1) * kCellSize, 0, 0);
         }
