@@ -1,0 +1,96 @@
+// The attract demo started from the settings shows its level's world frame after
+// frame: start-up loads the world and copies the level, the game frame draws it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/GameState.h"
+#include "engine/Log.h"
+#include "engine/Singletons.h"
+#include "engine/Sound.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "support/DrawingDevice.h"
+#include "support/LevelFixtures.h"
+#include "support/Scratch.h"
+#include "support/WorldFixtures.h"
+
+namespace {
+
+const std::vector<std::string> kDemoTiles = {
+    "00000000000000000000", "00000000000000000000", "00000000000000000000", "00000000000000000000",
+    "00000000000000000000", "00000100000000000000", "00000000000000000000", "00000000000000000000",
+    "00000000000000000000", "00000000000000000000", "00000000000000000000", "00000000000000000000",
+    "00000000000000000000", "11111111111111111111",
+};
+
+class DemoWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseTestClock(10000);
+        test::WriteFile("Data/Config/Config.ini",
+                        "[CONFIG]\nFullScreen=0\nLoadingLog=0\nDepth=32\nShowFPS=0\nDemoMode=1\n");
+        test::WriteWorldScenery(3);
+        test::WriteFile("Packs/ForDemo.lvk", test::LevelPackBytes(1, {test::LevelRecordOfTiles(2, kDemoTiles)}));
+        platform::SetMessageBoxObserver(
+            [this](std::string_view, std::string_view text) { boxes.push_back(std::string(text)); });
+        CreateSingletons();
+    }
+    void TearDown() override {
+        delete pMusic;
+        pMusic = nullptr;
+        g_Input->ReleaseDirectInput();
+        g_D3D->Cleanup();
+        delete pLog;
+        pLog = nullptr;
+        platform::DestroyAppWindow(hMainWnd);
+        hMainWnd = nullptr;
+        platform::ShutdownWindowing();
+        DestroySingletons();
+        platform::SetMessageBoxObserver(nullptr);
+        platform::UseRealClock();
+        bDemoMode = 0;
+        nGameMode = 0;
+    }
+    // Boxes about the world's pictures and records.
+    std::vector<std::string> WorldBoxes() const {
+        std::vector<std::string> found;
+        for (const std::string& box : boxes)
+            if (box.find("Worlds") != std::string::npos || box.find("Level.ini") != std::string::npos)
+                found.push_back(box);
+        return found;
+    }
+    test::ScratchDir scratch;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(DemoWorldTest, StartUpLoadsTheDemoLevelsWorldAndTheFrameDrawsIt) {
+    ASSERT_EQ(InitApp(), S_OK);
+    EXPECT_EQ(nWorld, 2);
+    EXPECT_EQ(WorldBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(g_World->TextureList.size(), 23u);
+    EXPECT_EQ(g_World->BackBubbles.size(), 5u);
+
+    // The level is in the grids and the world's level start has run on it.
+    EXPECT_EQ(Level.At(6, 6), 1);
+    EXPECT_EQ(Level.At(20, 14), 1);
+    EXPECT_EQ(nLevelIndex, 0);
+    EXPECT_EQ(g_World->BlockType.At(1, 14), 2);
+    EXPECT_EQ(BonusBoxPoints.size(), 21u);  // over the floor, and over the block at (6, 6)
+
+    for (int frame = 0; frame < 3; ++frame) {
+        AppFrame();
+        const std::vector<std::uint32_t> picture = pd3dDevice->ReadFrame();
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_EQ(test::PixelAt(picture, 220, 220), test::TileColour(0));
+        EXPECT_EQ(test::PixelAt(picture, 20, 540), test::TileColour(2));
+        EXPECT_EQ(test::PixelAt(picture, 400, 540), test::TileColour(9));
+        EXPECT_EQ(test::PixelAt(picture, 400, 400), test::kNearColour);
+    }
+    EXPECT_EQ(WorldBoxes(), std::vector<std::string>{});
+}
+
+}  // namespace
