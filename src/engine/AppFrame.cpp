@@ -1,5 +1,6 @@
 #include "engine/App.h"
 #include "engine/GameState.h"
+#include "engine/LevelSetup.h"
 #include "engine/Singletons.h"
 
 namespace {
@@ -39,8 +40,49 @@ void AppFrame() {
         // Not yet built: drawing the game and the interface.
         DrawFrameRate();
         g_Screen->EndScene();
-        // Not yet built: the next level or pack, leaving for the menu, and closing the
-        // result panels by controller button.
+
+        // The level-complete or pack-complete panel has closed: the next level, the next
+        // pack, or after the last pack the menu.
+        bool leaveGame = false;
+        if (bLevelDone) {
+            PackManager& packs = g_Menu->PackManager;
+            if (bDemoMode) {
+                // The attract demo has no level flow of its own: going on here would move
+                // the menu's place in the packs and unlock stages for the current player.
+                bLevelDone = 0;
+                bReturnToMenu = true;
+                leaveGame = true;
+            } else if (!bLastLevel) {
+                packs.NextLevel(true);
+                bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
+                CopyLevelGrids();
+                // Not yet built: the game's level reset, the interface's reset and its
+                // just-loaded flag.
+                bLevelDone = 0;
+            } else {
+                bLevelDone = 0;
+                if (packs.SelectLevel(packs.nStage + 1, 0)) {
+                    nWorld = static_cast<int>(packs.GetWorld());
+                    g_World->Release();
+                    // Not yet built: releasing the interface and the world's bonus pictures.
+                    bNextPack = 1;
+                    bStartLevel = true;
+                } else {
+                    bReturnToMenu = true;
+                    leaveGame = true;
+                }
+            }
+        }
+
+        if (bQuitToMenu || leaveGame) {
+            bQuitToMenu = 0;
+            g_World->Release();
+            // Not yet built: releasing the interface and the game's objects.
+            nGameMode = 0;
+            g_Screen->ClearScreen(0xFF000000);
+        }
+
+        // Not yet built: closing the result panels by controller button.
     }
 
     g_Screen->Present();
