@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "engine/Sound.h"
+#include "gameplay/RuleGlobals.h"
 #include "platform/clock.h"
 #include "support/LevelFixtures.h"
 #include "support/Scratch.h"
@@ -105,6 +106,35 @@ TEST_F(LevelFlowFrameTest, EndOfAPackReleasesTheWorldAndAsksForTheNextPack) {
     EXPECT_EQ(bNextPack, 1);
     EXPECT_TRUE(bStartLevel);
     EXPECT_EQ(nGameMode, 1);
+
+    // The next frame sets the new pack up in its world; the lives go on. The world's
+    // own level start and the level set-up's both count.
+    nLives = 7;
+    nLevelsSinceGod = 0;
+    AppFrame();
+    EXPECT_FALSE(bStartLevel);
+    EXPECT_EQ(bNextPack, 0);
+    EXPECT_EQ(nLives, 7);
+    EXPECT_EQ(nLevelsSinceGod, 2);
+    EXPECT_EQ(g_World->TextureList.size(), 23u);
+    EXPECT_EQ(Level.At(6, 6), 0);
+    EXPECT_EQ(nLevelIndex, 0);
+}
+
+TEST_F(LevelFlowFrameTest, NewGameSetsUpItsFirstLevelWithTheDifficultysLives) {
+    ASSERT_TRUE(g_Menu->PackManager.SelectLevel(0, 1));
+    nWorld = 0;
+    nGameMode = 1;
+    bStartLevel = true;
+    AppFrame();
+    EXPECT_FALSE(bStartLevel);
+    EXPECT_EQ(nLives, 100);
+    EXPECT_EQ(bFirstLevel, 0);
+    EXPECT_EQ(g_World->TextureList.size(), 23u);
+    EXPECT_EQ(Level.At(6, 6), 1);
+    EXPECT_EQ(nLevelIndex, 1);
+    const std::vector<std::uint32_t> frame = pd3dDevice->ReadFrame();
+    EXPECT_EQ(frame[220 * 800 + 220], test::TileColour(0));
 }
 
 TEST_F(LevelFlowFrameTest, EndOfTheLastPackGoesStraightBackToTheMenu) {

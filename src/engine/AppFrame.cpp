@@ -2,6 +2,7 @@
 #include "engine/GameState.h"
 #include "engine/LevelSetup.h"
 #include "engine/Singletons.h"
+#include "engine/Sound.h"
 
 namespace {
 
@@ -32,7 +33,28 @@ void AppFrame() {
         DrawFrameRate();
         g_Screen->EndScene();
     } else {
-        // Not yet built: the music playlist and setting up a level.
+        // Not yet built: the music playlist.
+        if (bStartLevel) {
+            // A new game or a new pack.
+            bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
+            if (pMusic != nullptr) pMusic->Stop();
+            // Not yet built: the world's loading screen and loading step 1.
+            g_World->Init();
+            // Not yet built: loading step 2.
+            CopyLevelGrids();
+            if (bNextPack) {
+                // Not yet built: the game's level reset and the new world's bonus pictures.
+                bNextPack = 0;
+            } else {
+                // Not yet built: the game.
+                nLives = nDifficulty == 0 ? 100 : 10;
+                // Not yet built: the next playlist track, forced, unless the level has a boss.
+            }
+            // Not yet built: loading step 11 and the interface.
+            g_Screen->ClearScreen(0xFF000000);
+            // Not yet built: loading step 12.
+            bStartLevel = false;
+        }
         g_World->Update();
         // Not yet built: updating the interface and the game.
         g_Screen->BeginScene();
