@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,10 +49,10 @@ const World kWorlds[] = {
       "..P.................",
       ".######......######.",
       ".2####4......2####4.",
-      "....................",
+      ".........P..........",
       ".........##.........",
       "......5######3......",
-      "##........P.......##",
+      "##...##########...##",
       "###3............5###",
       "####3..........5####",
       "#####..........#####",
@@ -93,7 +95,7 @@ const World kWorlds[] = {
       ".....#.........#....",
       ".....#...5#3...#....",
       ".....#..5###3..#....",
-      ".....#.........#....",
+      ".....#..#####..#....",
       "..####....P....####.",
       "..........#.........",
       "#####....###....####",
@@ -105,6 +107,17 @@ const World kWorlds[] = {
 
 // --- Pictures as cairo surfaces ------------------------------------------------------
 
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+Surface NewSurface(int w, int h) { return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)); }
+
 toolkit::Image Picture(const std::string& name) {
     const art::DrawFunction* draw = art::FindPicture(name);
     if (!draw) throw toolkit::ToolError(name, "no picture of this name");
@@ -113,13 +126,13 @@ toolkit::Image Picture(const std::string& name) {
 
 // A cairo surface holding the image (premultiplied), optionally multiplied by four
 // corner colours blended across it, as the game tints its sprites.
-cairo_surface_t* Surface(const toolkit::Image& image, int x0 = 0, int y0 = 0, int w = -1, int h = -1,
-                         const std::array<std::uint32_t, 4>* corners = nullptr) {
+Surface FromImage(const toolkit::Image& image, int x0 = 0, int y0 = 0, int w = -1, int h = -1,
+                  const std::array<std::uint32_t, 4>* corners = nullptr) {
     if (w < 0) w = image.width;
     if (h < 0) h = image.height;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
+    Surface s = NewSurface(w, h);
+    unsigned char* data = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
@@ -147,20 +160,24 @@ cairo_surface_t* Surface(const toolkit::Image& image, int x0 = 0, int y0 = 0, in
             row[x] = byte(a) << 24 | byte(r * a) << 16 | byte(g * a) << 8 | byte(b * a);
         }
     }
-    cairo_surface_mark_dirty(s);
+    cairo_surface_mark_dirty(s.get());
     return s;
+}
+
+// Paints the surface with its top-left at (0, 0) of the current transform.
+void Paint(cairo_t* cr, cairo_surface_t* s, cairo_filter_t filter) {
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_paint(cr);
 }
 
 void Blit(cairo_t* cr, const toolkit::Image& image, double x, double y, int sx = 0, int sy = 0, int w = -1,
           int h = -1) {
-    cairo_surface_t* s = Surface(image, sx, sy, w, h);
+    const Surface s = FromImage(image, sx, sy, w, h);
     cairo_save(cr);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
-    cairo_fill(cr);
+    cairo_translate(cr, x, y);
+    Paint(cr, s.get(), CAIRO_FILTER_NEAREST);
     cairo_restore(cr);
-    cairo_surface_destroy(s);
 }
 
 void WritePng(cairo_surface_t* s, const std::string& path) {
@@ -240,19 +257,16 @@ std::vector<Bubble> Layer(int world, Dice& dice) {
 void DrawBubbles(cairo_t* cr, const std::vector<Bubble>& layer, const toolkit::Image& strip) {
     const art::StripLayout layout = art::scenery::BubbleLayout();
     for (const Bubble& b : layer) {
-        cairo_surface_t* s = Surface(strip, layout.FrameX(b.frame), layout.FrameY(b.frame), layout.frameWidth,
-                                     layout.frameHeight, &b.corners);
+        const Surface s = FromImage(strip, layout.FrameX(b.frame), layout.FrameY(b.frame), layout.frameWidth,
+                                    layout.frameHeight, &b.corners);
         cairo_save(cr);
         const double wobble = std::sin((b.wobblePhase * 3.14 - 1.57) * 0.33) * b.wobbleAmplitude;
         cairo_translate(cr, b.x + wobble, b.y);
         if (b.upsideDown) cairo_rotate(cr, 3.14);
         cairo_scale(cr, b.scale * (b.flipX ? -1 : 1), b.scale);
         cairo_translate(cr, -layout.frameWidth / 2.0, -layout.frameHeight / 2.0);
-        cairo_set_source_surface(cr, s, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr);
+        Paint(cr, s.get(), CAIRO_FILTER_BILINEAR);
         cairo_restore(cr);
-        cairo_surface_destroy(s);
     }
 }
 
@@ -290,14 +304,15 @@ void CheckSample(const World& world) {
 
 // --- Sheets ---------------------------------------------------------------------------
 
-cairo_surface_t* Screen(const World& world, double scroll) {
+Surface Screen(const World& world, double scroll) {
     const std::string key = world.key;
     const toolkit::Image far = Picture(key + "-far"), near = Picture(key + "-near");
     const toolkit::Image blocks = Picture(key + "-blocks"), bubble = Picture(key + "-bubble");
     const toolkit::Image diagonals[4] = {Picture(key + "-diag-lr-down"), Picture(key + "-diag-lr-up"),
                                          Picture(key + "-diag-rl-down"), Picture(key + "-diag-rl-up")};
-    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-    cairo_t* cr = cairo_create(screen);
+    Surface screen = NewSurface(800, 600);
+    const Context context(cairo_create(screen.get()));
+    cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     for (double x : {scroll - 1024, scroll}) Blit(cr, far, x, 0, 0, 0, 1024, art::scenery::kFarShown);
@@ -323,20 +338,18 @@ cairo_surface_t* Screen(const World& world, double scroll) {
     cairo_rectangle(cr, 0, 560, 800, 40);
     cairo_set_source_rgb(cr, 0.106, 0.165, 0.29);
     cairo_fill(cr);
-    cairo_destroy(cr);
     return screen;
 }
 
 void Zoom(cairo_surface_t* screen, double x, double y, double w, double h, int factor, const std::string& path) {
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w * factor), static_cast<int>(h * factor));
-    cairo_t* cr = cairo_create(out);
-    cairo_scale(cr, factor, factor);
-    cairo_set_source_surface(cr, screen, -x, -y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    WritePng(out, path);
-    cairo_surface_destroy(out);
+    const Surface out = NewSurface(static_cast<int>(w * factor), static_cast<int>(h * factor));
+    {
+        const Context cr(cairo_create(out.get()));
+        cairo_scale(cr.get(), factor, factor);
+        cairo_translate(cr.get(), -x, -y);
+        Paint(cr.get(), screen, CAIRO_FILTER_NEAREST);
+    }
+    WritePng(out.get(), path);
 }
 
 // A checked backdrop, so that see-through pixels show.
@@ -357,25 +370,21 @@ void Tiles(const World& world, const std::string& folder) {
     const char* names[4] = {"-diag-lr-down", "-diag-lr-up", "-diag-rl-down", "-diag-rl-up"};
     const int z = 4, gap = 12;
     const int w = 8 * (kCell * z + gap) + gap, h = 3 * (kCell * z + gap) + gap;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(out);
+    const Surface out = NewSurface(w, h);
+    const Context context(cairo_create(out.get()));
+    cairo_t* cr = context.get();
     Checks(cr, w, h, 8);
     auto put = [&](const toolkit::Image& image, int sx, int col, int row) {
-        cairo_surface_t* s = Surface(image, sx, 0, kCell, kCell);
+        const Surface s = FromImage(image, sx, 0, kCell, kCell);
         cairo_save(cr);
         cairo_translate(cr, gap + col * (kCell * z + gap), gap + row * (kCell * z + gap));
         cairo_scale(cr, z, z);
-        cairo_set_source_surface(cr, s, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_paint(cr);
+        Paint(cr, s.get(), CAIRO_FILTER_NEAREST);
         cairo_restore(cr);
-        cairo_surface_destroy(s);
     };
     for (int i = 0; i < art::scenery::kTiles; ++i) put(blocks, i * kCell, i % 8, i / 8);
     for (int d = 0; d < 4; ++d) put(Picture(key + names[d]), 0, d, 2);
-    cairo_destroy(cr);
-    WritePng(out, folder + "/" + key + "-tiles.png");
-    cairo_surface_destroy(out);
+    WritePng(out.get(), folder + "/" + key + "-tiles.png");
 }
 
 void Bubbles(const World& world, const std::string& folder) {
@@ -383,8 +392,9 @@ void Bubbles(const World& world, const std::string& folder) {
     const art::StripLayout layout = art::scenery::BubbleLayout();
     const int z = 2, cell = layout.frameWidth * z;
     const int w = layout.frameCount * cell, h = 3 * cell;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(out);
+    const Surface out = NewSurface(w, h);
+    const Context context(cairo_create(out.get()));
+    cairo_t* cr = context.get();
     const double backs[3][3] = {{0.13, 0.19, 0.37}, {0.56, 0.83, 1.0}, {0.13, 0.19, 0.37}};
     for (int row = 0; row < 3; ++row) {
         cairo_set_source_rgb(cr, backs[row][0], backs[row][1], backs[row][2]);
@@ -392,35 +402,30 @@ void Bubbles(const World& world, const std::string& folder) {
         cairo_fill(cr);
         const std::array<std::uint32_t, 4> tint = {0xFFFF7D7Du, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF7D7DFFu};
         for (int k = 0; k < layout.frameCount; ++k) {
-            cairo_surface_t* s = Surface(strip, layout.FrameX(k), layout.FrameY(k), layout.frameWidth, layout.frameHeight,
-                                         row == 2 ? &tint : nullptr);
+            const Surface s = FromImage(strip, layout.FrameX(k), layout.FrameY(k), layout.frameWidth,
+                                        layout.frameHeight, row == 2 ? &tint : nullptr);
             cairo_save(cr);
             cairo_translate(cr, k * cell, row * cell);
             cairo_scale(cr, z, z);
-            cairo_set_source_surface(cr, s, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-            cairo_paint(cr);
+            Paint(cr, s.get(), CAIRO_FILTER_NEAREST);
             cairo_restore(cr);
-            cairo_surface_destroy(s);
         }
     }
-    cairo_destroy(cr);
-    WritePng(out, folder + "/" + world.key + "-bubbles.png");
-    cairo_surface_destroy(out);
+    WritePng(out.get(), folder + "/" + world.key + "-bubbles.png");
 }
 
 int Preview(int argc, char** argv) {
     if (argc < 2) throw toolkit::ToolError("arguments", "usage: pomka_world_preview <folder> [world-key ...]");
     const std::string folder = argv[1];
+    std::filesystem::create_directories(folder);
     for (const World& world : kWorlds) {
         bool wanted = argc == 2;
         for (int i = 2; i < argc; ++i) wanted = wanted || world.key == std::string(argv[i]);
         if (!wanted) continue;
         CheckSample(world);
-        cairo_surface_t* screen = Screen(world, 300);
-        WritePng(screen, folder + "/" + world.key + "-screen.png");
-        Zoom(screen, 0, 280, 266, 186, 3, folder + "/" + world.key + "-zoom.png");
-        cairo_surface_destroy(screen);
+        const Surface screen = Screen(world, 300);
+        WritePng(screen.get(), folder + "/" + world.key + "-screen.png");
+        Zoom(screen.get(), 0, 280, 266, 186, 3, folder + "/" + world.key + "-zoom.png");
         Tiles(world, folder);
         Bubbles(world, folder);
     }

@@ -165,7 +165,7 @@ BlockLook Blocks() {
     BlockLook look;
     look.body = ShadeOf(kStone, 0.5);
     // Light on the open left sides is the lanterns' warm glow.
-    look.light = Mix(kGold, kOrange, 0.3).WithAlpha(0.55);
+    look.light = Mix(kGold, kSnow, 0.2).WithAlpha(0.38);
     look.shade = ShadeOf(kStone, 0.7).WithAlpha(0.85);
     look.pattern = BrickPattern;
     look.capTop = kSnow;

@@ -62,11 +62,7 @@ toolkit::Image DrawFar() {
     // Stalactites of the far roof, dim.
     const Colour roof = Mix(world.far, world.skyTop, 0.45);
     const Ridge roofEdge{40, {{5, 14, 0.7}, {11, 6, 2.2}, {2, 8, 1.0}}};
-    Wrapped(kFarWidth, [&](double dx) {
-        SavedState moved(cr);
-        cairo_translate(cr, dx, 0);
-        Ceiling(cr, roofEdge, -4, kFarWidth + 4, roof, roof, 2);
-    });
+    Ceiling(cr, roofEdge, -10, kFarWidth + 10, roof, roof, 2);  // the edge itself repeats
     Random random(21);
     for (double x = 12; x < kFarWidth - 20; x += 38 + random.Next() * 40) {
         const double len = 30 + random.Next() * 60, w = 12 + random.Next() * 8;

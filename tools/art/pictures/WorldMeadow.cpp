@@ -49,18 +49,22 @@ toolkit::Image DrawNear() {
     cairo_t* cr = canvas.cr();
     // The sun, up to the left like every light in the game.
     Sun(cr, 70, 62, 30, Colour::FromArgb(0xFFFFF0A8));
-    // A far line of hills, with small pines along it at the sides.
+    // A far line of hills: small pines along it at the sides and the village's warm
+    // roofs at the right.
     const Ridge back{294, {{1, 12, 2.1}, {3, 6, 0.3}, {5, 3, 1.2}}, 800};
+    const Colour farPine = Mix(kPine, kSky, 0.35);
+    for (double x : {22.0, 52.0, 88.0, 772.0}) Pine(cr, x, back.Y(x) + 10, 46, farPine, 1.5);
+    Cottage(cr, 668, back.Y(668) + 8, 58, 54, kOrange, Colour::FromArgb(0xFFFFF1DC), 2);
+    Cottage(cr, 726, back.Y(726) + 8, 50, 48, kBerry, Colour::FromArgb(0xFFFFE6C4), 2);
+    Pine(cr, 622, back.Y(622) + 10, 40, farPine, 1.5);
     RidgeGround(cr, back, -4, kNearWidth + 4, kNearHeight, Mix(world.far, kSnow, 0.35), kSnowShade, 2);
-    for (double x : {22.0, 52.0, 88.0, 700.0, 736.0, 772.0}) Pine(cr, x, back.Y(x) + 10, 46, Mix(kPine, kSky, 0.35), 1.5);
-    // The nearer snowfield rises at both sides and lies low and quiet in the middle.
+    // The nearer snowfield rises at both sides and lies low and quiet in the middle;
+    // big pines stand behind its crest at the edges.
     const Ridge field{400, {{1, 40, 1.57}, {2, -18, 0}, {4, 4, 0.9}}, 800};
-    // Pines and the village stand behind the field's crest at the sides.
     Pine(cr, 40, field.Y(40) + 14, 120, kPine, 2.5);
     Pine(cr, 110, field.Y(110) + 14, 84, kPine, 2.5);
-    Cottage(cr, 690, field.Y(690) + 14, 96, 88, kOrange, Colour::FromArgb(0xFFFFF1DC), 2.5);
-    Pine(cr, 770, field.Y(770) + 14, 110, kPine, 2.5);
-    Pine(cr, 620, field.Y(620) + 14, 70, kPine, 2.5);
+    Pine(cr, 772, field.Y(772) + 14, 116, kPine, 2.5);
+    Pine(cr, 712, field.Y(712) + 14, 76, kPine, 2.5);
     RidgeGround(cr, field, -4, kNearWidth + 4, kNearHeight, kSnow, Mix(kSnowShade, kIce, 0.4), 2.5);
     // Soft drifts and their blue shadows on the field.
     for (auto [x, y, w] : {std::tuple{180.0, 470.0, 150.0}, {420.0, 510.0, 220.0}, {650.0, 462.0, 120.0}}) {

@@ -125,11 +125,15 @@ toolkit::Image DrawNear() {
     }
     // The snowfield, lit pink by the low sun.
     const Ridge field{396, {{1, 36, 1.57}, {3, 5, 0.5}}, 800};
-    Pole(cr, 82, field.Y(82) + 10, 110);
-    Pole(cr, 718, field.Y(718) + 10, 120);
+    // Strings of pennants between posts at both sides.
+    const double posts[][2] = {{34, 92}, {176, 70}, {624, 70}, {766, 92}};
+    for (const auto& p : posts) Pole(cr, p[0], field.Y(p[0]) + 10, p[1]);
     RidgeGround(cr, field, -4, kNearWidth + 4, kNearHeight, Mix(kSnow, kSnowShade, 0.5), Mix(kSnowShade, world.far, 0.45), 3);
-    Pennants(cr, 82, field.Y(82) - 98, 250, field.Y(250) - 40, 14, 4);
-    Pennants(cr, 718, field.Y(718) - 108, 560, field.Y(560) - 40, 14, 4);
+    for (int side = 0; side < 2; ++side) {
+        const auto& a = posts[side * 2];
+        const auto& b = posts[side * 2 + 1];
+        Pennants(cr, a[0], field.Y(a[0]) + 14 - a[1], b[0], field.Y(b[0]) + 14 - b[1], 16, 5);
+    }
     // Rosy light and blue shade in the snow's hollows.
     for (auto [x, y, w] : {std::tuple{250.0, 470.0, 180.0}, {520.0, 505.0, 240.0}}) {
         cairo_save(cr);
