@@ -111,7 +111,6 @@ toolkit::Image DrawDiagonalBlock(const BlockLook& look, Diagonal diagonal);
 // the sprite rests on frame 7 (the record's NumFrames and starting Frame).
 StripLayout BubbleLayout();
 constexpr int kBubbleRestFrame = 7;
-constexpr double kBubbleAnimSpeed = 0.25;  // frames per time unit: a blink of 28 units
 // How far into its blink a frame is: 0 at rest, rising to 1 mid-blink and back.
 double BlinkOf(int frame);
 

@@ -80,16 +80,22 @@ double CapRipple(const BlockLook& look, double x) {
     return y;
 }
 
+// Adds the curve y = f(x) + offset from x0 to x1 (or back) to the path, in steps of
+// about a pixel; `join` continues the current path instead of starting a new one.
+void Trace(cairo_t* cr, double x0, double x1, const std::function<double(double)>& f, double offset, bool join) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(x1 - x0))));
+    for (int i = 0; i <= steps; ++i) {
+        const double x = x0 + (x1 - x0) * i / steps;
+        if (i == 0 && !join) cairo_move_to(cr, x, f(x) + offset);
+        else cairo_line_to(cr, x, f(x) + offset);
+    }
+}
+
 // The cap's material fill, the line under it and the shadow it casts, for a cap
 // whose upper edge is top(x) and lower edge bottom(x) for x in [x0, x1].
 void Cap(cairo_t* cr, const BlockLook& look, double x0, double x1, const std::function<double(double)>& top,
          const std::function<double(double)>& bottom) {
-    auto lower = [&](double offset) {
-        for (double x = x0; x <= x1 + 0.01; x += 1) {
-            if (x == x0) cairo_move_to(cr, x, bottom(x) + offset);
-            else cairo_line_to(cr, x, bottom(x) + offset);
-        }
-    };
+    auto lower = [&](double offset) { Trace(cr, x0, x1, bottom, offset, false); };
     // The shadow the cap casts on the material below it.
     cairo_new_path(cr);
     lower(1.5);
@@ -99,7 +105,7 @@ void Cap(cairo_t* cr, const BlockLook& look, double x0, double x1, const std::fu
     // The cap itself, lightest along its top, a step of shade towards its edge.
     cairo_new_path(cr);
     lower(0);
-    for (double x = x1; x >= x0 - 0.01; x -= 1) cairo_line_to(cr, x, top(x) - 3);
+    Trace(cr, x1, x0, top, -3, true);
     cairo_close_path(cr);
     {
         SavedState clip(cr);
@@ -109,16 +115,13 @@ void Cap(cairo_t* cr, const BlockLook& look, double x0, double x1, const std::fu
         cairo_new_path(cr);
         // The lower third of the cap in its shade, following the edge.
         lower(0);
-        for (double x = x1; x >= x0 - 0.01; x -= 1) cairo_line_to(cr, x, bottom(x) - look.capDepth * 0.38);
+        Trace(cr, x1, x0, bottom, -look.capDepth * 0.38, true);
         cairo_close_path(cr);
         SetColour(cr, look.capLow);
         cairo_fill(cr);
         // A bright line along the top of the snow.
         cairo_new_path(cr);
-        for (double x = x0; x <= x1 + 0.01; x += 1) {
-            if (x == x0) cairo_move_to(cr, x, top(x) + 1.6);
-            else cairo_line_to(cr, x, top(x) + 1.6);
-        }
+        Trace(cr, x0, x1, top, 1.6, false);
         SetColour(cr, palette::kSnow.WithAlpha(0.9));
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
