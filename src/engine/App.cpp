@@ -70,8 +70,8 @@ HRESULT InitApp() {
 
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
-        platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         // Not yet built: the first demo level and its world number.
+        platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
         DrawLoadingScreen(false);
         SetLoadingStep(1);
