@@ -159,16 +159,19 @@ void Face(cairo_t* cr, const ClockPose& pose) {
         }
         const double lift = pose.eyes == Eyes::Wide ? 2.5 : (pose.eyes == Eyes::Squint ? -1.0 : 0);
         pickup::Stroke(cr, [&](cairo_t* c) {
-            cairo_move_to(c, ex - side * 4.5, ey - 6.8 - lift * 0.6);
-            cairo_line_to(c, ex + side * 4.5, ey - 9.6 - lift);
+            cairo_move_to(c, ex - side * 4.2, ey - 7.6 - lift * 0.7);
+            cairo_curve_to(c, ex - side * 1, ey - 9.2 - lift, ex + side * 2.5, ey - 9.6 - lift, ex + side * 4.5, ey - 9.2 - lift);
         }, kOutline, 2.4);
     }
+    for (double side : {-1.0, 1.0})
+        Fill(cr, [&](cairo_t* c) { EllipsePath(c, cx + side * 12.5, cy + 5.5, 3.2, 2.0); }, kRose.WithAlpha(0.55));
     // Mouth.
     switch (pose.mouth) {
     case Mouth::Set:
+        // A cheeky lopsided smile: it knows time is running out.
         pickup::Stroke(cr, [&](cairo_t* c) {
-            cairo_move_to(c, cx - 4.5, cy + 11.8);
-            cairo_curve_to(c, cx - 1.5, cy + 11.2, cx + 1.5, cy + 11.5, cx + 4.5, cy + 10.5);
+            cairo_move_to(c, cx - 5, cy + 10.5);
+            cairo_curve_to(c, cx - 2.5, cy + 13.2, cx + 2, cy + 13, cx + 5, cy + 9.6);
         }, kOutline, 1.8);
         break;
     case Mouth::Grin:
@@ -231,9 +234,9 @@ void RingWaves(cairo_t* cr, double t, double strength) {
 void BellFlash(cairo_t* cr, double strength) {
     for (double side : {-1.0, 1.0}) {
         const double bx = kCx + side * 20, by = kCy - 30;
-        for (int i = 0; i < 4; ++i) {
-            const double a = (side < 0 ? -2.35 : -0.8) + (i - 1.5) * 0.5;
-            const double r0 = 14, r1 = 14 + 7 * strength;
+        for (int i = 0; i < 3; ++i) {
+            const double a = (side < 0 ? -2.3 : -0.85) + (i - 1) * 0.62;
+            const double r0 = 15, r1 = 15 + 7 * strength;
             const double x0 = bx + std::cos(a) * r0, y0 = by + std::sin(a) * r0;
             const double x1 = bx + std::cos(a) * r1, y1 = by + std::sin(a) * r1;
             if (std::max(x0, x1) > 122 || std::min(y0, y1) < 3) continue;

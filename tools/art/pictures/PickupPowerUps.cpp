@@ -4,7 +4,6 @@
 // centred in its cell and resting on the bottom row, because the game draws it 16 px
 // above the floor and grows and shrinks it about its centre.
 #include <cmath>
-#include <utility>
 
 #include "kit/Canvas.h"
 #include "kit/PickupKit.h"
@@ -99,110 +98,90 @@ void LifeFrame(cairo_t* cr, int k) {
               Style(kGold, 0.3, true));
 }
 
-// --- Power: a snowball crowned with flame and a golden bolt ---------------------------
-
-// A flame with three tips rising from behind the ball, flickering frame by frame.
-void Flames(cairo_t* cr, int k, const ShapeStyle& style) {
-    DrawShape(cr, [&](cairo_t* c) {
-        auto tip = [&](double x, double height, double phase) {
-            return std::pair{x + 1.5 * Wave(k, kFrames, phase + 0.25), 19 - height - 1.3 * Wave(k, kFrames, phase)};
-        };
-        const auto [lx, ly] = tip(7, 9, 0.0);
-        const auto [mx, my] = tip(16.5, 14, 0.35);
-        const auto [rx, ry] = tip(25, 10, 0.7);
-        cairo_move_to(c, 5, 21);
-        cairo_curve_to(c, 3.5, 17, 5, 14, lx, ly);
-        cairo_curve_to(c, lx + 1, 14, 10, 12.5, 11, 12);
-        cairo_curve_to(c, 11, 9, 13, 6, mx, my);
-        cairo_curve_to(c, mx + 0.5, 6, 21, 9, 21, 12.5);
-        cairo_curve_to(c, 22.5, 12.5, 24, 13.5, rx, ry);
-        cairo_curve_to(c, 28, 14, 28.5, 17, 27, 21);
-        cairo_close_path(c);
-    }, style);
-}
+// --- Power: a snowball charged with a golden bolt, a burst of power turning behind --
 
 void PowerFrame(cairo_t* cr, int k) {
-    ShapeStyle outer{kOrange, kLine};
-    outer.shade = 0.15;
-    outer.light = 0.2;
-    Flames(cr, k, outer);
-    ShapeStyle inner{kGold, 0};
-    inner.shade = 0;
-    inner.light = 0.5;
+    // Ten points turn a tenth of a turn over the loop, so the last frame meets the first.
+    const double turn = pickup::kTau / 10 * k / kFrames;
+    const double pulse = 0.5 + 0.5 * Wave(k, kFrames);
+    Glow(cr, 16, 17, 15, kGold.WithAlpha(0.25 + 0.25 * pulse));
+    ShapeStyle burst{kOrange, 1.5};
+    burst.shade = 0.2;
+    burst.light = 0.5;
+    DrawShape(cr, [&](cairo_t* c) { StarPath(c, 16, 17, 13.2, 10.2, 10, turn); }, burst);
     {
         SavedState saved(cr);
-        cairo_translate(cr, 16, 21);
-        cairo_scale(cr, 0.66, 0.7);
-        cairo_translate(cr, -16, -21);
-        Flames(cr, k + 1, inner);
+        cairo_new_path(cr);
+        StarPath(cr, 16, 17, 10.9, 8.8, 10, turn);
+        SetColour(cr, kGold);
+        cairo_fill(cr);
     }
-    DrawBall(cr, 16, 20.5, 9.5, kSnow, kLine);
+    DrawBall(cr, 16, 17.5, 8.6, kSnow, kLine);
     auto bolt = [](cairo_t* c) {
-        cairo_move_to(c, 18.2, 12.5);
-        cairo_line_to(c, 11.8, 21.5);
-        cairo_line_to(c, 15.5, 21.5);
-        cairo_line_to(c, 13.5, 28.5);
-        cairo_line_to(c, 20.8, 19);
-        cairo_line_to(c, 17.2, 19);
-        cairo_line_to(c, 20, 12.5);
+        cairo_move_to(c, 18.2, 9.5);
+        cairo_line_to(c, 11.8, 18.5);
+        cairo_line_to(c, 15.5, 18.5);
+        cairo_line_to(c, 13.5, 25.5);
+        cairo_line_to(c, 20.8, 16);
+        cairo_line_to(c, 17.2, 16);
+        cairo_line_to(c, 20, 9.5);
         cairo_close_path(c);
     };
     ShapeStyle s{kGold, 1.4};
     s.shade = 0.35;
     s.light = 0.6;
     DrawShape(cr, bolt, s);
-    pickup::Glint(cr, bolt, {11, 12, 10, 17}, (k + 0.5) / 6.0, 0.9);
+    pickup::Glint(cr, bolt, {11, 9, 10, 17}, (k + 0.5) / 6.0, 0.9);
 }
 
-// --- Range: a wooden slingshot with a snowball in its band ----------------------------
+// --- Range: a wooden slingshot drawn back with a snowball in its pouch --------------
 
 void RangeFrame(cairo_t* cr, int k) {
     // The band is drawn back and let go: back over six frames, a snap over two.
     const double pull = k < 6 ? pickup::Ease(k / 5.0) : (k == 6 ? 0.3 : 0.0);
-    const double ballY = 12.5 + pull * 3.5;
-    const double ballR = 5.6 + pull * 0.5;
+    const double pouchY = 15 + pull * 4;
     auto fork = [](cairo_t* c) {
         cairo_move_to(c, 16, 29.5);
-        cairo_line_to(c, 16, 20);
-        cairo_curve_to(c, 11.5, 18, 8, 13.5, 7.5, 5.5);
-        cairo_move_to(c, 16, 20);
-        cairo_curve_to(c, 20.5, 18, 24, 13.5, 24.5, 5.5);
+        cairo_line_to(c, 16, 19.5);
+        cairo_curve_to(c, 11, 18, 7.5, 13, 7, 5);
+        cairo_move_to(c, 16, 19.5);
+        cairo_curve_to(c, 21, 18, 24.5, 13, 25, 5);
     };
-    Stick(cr, fork, Mix(kWood, kOrange, 0.25), 4.2);
-    // Grip wrapping.
+    Stick(cr, fork, Mix(kWood, kOrange, 0.25), 3.6);
     for (double y : {23.5, 26.5}) {
         pickup::Stroke(cr, [&](cairo_t* c) {
-            cairo_move_to(c, 14.2, y + 0.6);
-            cairo_line_to(c, 17.8, y - 0.6);
+            cairo_move_to(c, 14.5, y + 0.6);
+            cairo_line_to(c, 17.5, y - 0.6);
         }, ShadeOf(kWood, 0.55), 1.2);
     }
-    // The two straps run from the fork's tips to the pouch behind the ball.
+    // The straps run from the fork's tips down to the pouch, in front of the fork.
     auto band = [&](cairo_t* c) {
-        cairo_move_to(c, 7.8, 7);
-        cairo_curve_to(c, 9, ballY, 12, ballY + ballR * 0.5, 16, ballY + ballR * 0.6);
-        cairo_curve_to(c, 20, ballY + ballR * 0.5, 23, ballY, 24.2, 7);
+        cairo_move_to(c, 7.2, 6.5);
+        cairo_line_to(c, 12.5, pouchY);
+        cairo_move_to(c, 24.8, 6.5);
+        cairo_line_to(c, 19.5, pouchY);
     };
-    pickup::Stroke(cr, band, kOutline, 4.0);
-    pickup::Stroke(cr, band, kBerry, 1.8);
-    DrawBall(cr, 16, ballY, ballR, kSnow, kLine * 0.8);
-    // The leather pouch cups the ball from below.
+    pickup::Stroke(cr, band, kOutline, 4.2);
+    pickup::Stroke(cr, band, kBerry, 2.0);
+    // The ball sits in the leather pouch.
+    DrawBall(cr, 16, pouchY - 3, 4.6, kSnow, kLine * 0.75);
     DrawShape(cr, [&](cairo_t* c) {
-        cairo_move_to(c, 11, ballY + 1.5);
-        cairo_curve_to(c, 12, ballY + ballR + 2.5, 20, ballY + ballR + 2.5, 21, ballY + 1.5);
-        cairo_curve_to(c, 19, ballY + ballR + 0.5, 13, ballY + ballR + 0.5, 11, ballY + 1.5);
+        cairo_move_to(c, 11.5, pouchY - 1.5);
+        cairo_curve_to(c, 12, pouchY + 2.5, 20, pouchY + 2.5, 20.5, pouchY - 1.5);
+        cairo_curve_to(c, 18.5, pouchY + 0.3, 13.5, pouchY + 0.3, 11.5, pouchY - 1.5);
         cairo_close_path(c);
-    }, Style(ShadeOf(kWood, 0.3), 0.2));
+    }, Style(ShadeOf(kWood, 0.35), 0.2));
     // A little puff of speed when it snaps.
     if (k >= 6) {
         const double a = k == 6 ? 1.0 : 0.55;
         const double up = (k - 6) * 0.8;
         pickup::Stroke(cr, [&](cairo_t* c) {
-            cairo_move_to(c, 12, 5 - up);
-            cairo_line_to(c, 12.6, 3 - up);
-            cairo_move_to(c, 16, 4.6 - up);
-            cairo_line_to(c, 16, 2.6 - up);
-            cairo_move_to(c, 20, 5 - up);
-            cairo_line_to(c, 19.4, 3 - up);
+            cairo_move_to(c, 12.5, 7 - up);
+            cairo_line_to(c, 13, 4.5 - up);
+            cairo_move_to(c, 16, 6.5 - up);
+            cairo_line_to(c, 16, 3.5 - up);
+            cairo_move_to(c, 19.5, 7 - up);
+            cairo_line_to(c, 19, 4.5 - up);
         }, kSnow.WithAlpha(a), 1.3);
     }
 }
