@@ -77,6 +77,14 @@ void HeldHand(cairo_t* cr, double side, const PomkaHand& hand, double ow) {
     if (!hand.overHead) Mitten(cr, hand.x, hand.y, ow);
 }
 
+void FrontFoot(cairo_t* cr, const PomkaPose& pose, double ow) {
+    ShapeStyle feet{palette::kSnowShade, ow};
+    feet.shade = 0.25;
+    SavedState saved(cr);
+    Apply(cr, pose.frontFoot, 13, -5);
+    DrawShape(cr, [](cairo_t* c) { EllipsePath(c, 13, -5, 12, 6.5); }, feet);
+}
+
 void Feet(cairo_t* cr, const PomkaPose& pose, double ow) {
     using namespace palette;
     ShapeStyle feet{kSnowShade, ow};
@@ -86,11 +94,7 @@ void Feet(cairo_t* cr, const PomkaPose& pose, double ow) {
         Apply(cr, pose.backFoot, -13, -5);
         DrawShape(cr, [](cairo_t* c) { EllipsePath(c, -13, -5, 12, 6.5); }, feet);
     }
-    {
-        SavedState saved(cr);
-        Apply(cr, pose.frontFoot, 13, -5);
-        DrawShape(cr, [](cairo_t* c) { EllipsePath(c, 13, -5, 12, 6.5); }, feet);
-    }
+    if (!pose.frontFootOver) FrontFoot(cr, pose, ow);
 }
 
 // Pomka is drawn on a grid of 100 units from the feet (y = 0) up to the pom-pom
@@ -521,8 +525,13 @@ void DrawPomka(cairo_t* cr, double x, double groundY, const PomkaPose& pose) {
             StreamingTail(cr, pose, ow);
         }
         Feet(cr, pose, ow);
+        {
+            SavedState saved(cr);
+            BodyFrame(cr, pose);
+            Body(cr, pose, ow);
+        }
+        if (pose.frontFootOver) FrontFoot(cr, pose, ow);
         BodyFrame(cr, pose);
-        Body(cr, pose, ow);
     } else {
         BodyFrame(cr, pose);
     }

@@ -65,6 +65,7 @@ struct PomkaPose {
     PomkaOffset pompom{};      // the pom-pom off the hat's tip: its lag and bounce
     PomkaOffset backFoot{};    // the foot on the far side (-x)
     PomkaOffset frontFoot{};   // the foot on the facing side (+x)
+    bool frontFootOver = false;  // that foot in front of the body (kicking)
     std::optional<PomkaHand> backHand{};   // unset: the mitten at its place by the body
     std::optional<PomkaHand> frontHand{};  // unset: by the body (or waving)
     double scarfSwing = 0;   // radians: the hanging tail swung about its knot (forward is -)
