@@ -233,11 +233,11 @@ void Eye(cairo_t* cr, const PomkaPose& pose, PomkaEyes eyes, double ex, double n
         cairo_stroke(cr);
         return;
     case PomkaEyes::Open:
-    case PomkaEyes::Wide:
+        break;
     case PomkaEyes::Determined:
         break;
     }
-    const double grow = (eyes == PomkaEyes::Wide ? 1.15 : 1.0) * (pose.sprite ? 1.1 : 1.0);
+    const double grow = pose.sprite ? 1.1 : 1.0;
     const double rx = 6.8 * grow * narrow, ry = 9.4 * grow;
     cairo_new_path(cr);
     EllipsePath(cr, ex, -57, rx, ry);
@@ -251,22 +251,16 @@ void Eye(cairo_t* cr, const PomkaPose& pose, PomkaEyes eyes, double ex, double n
     SetColour(cr, kSnow);
     cairo_fill(cr);
     if (eyes == PomkaEyes::Determined) {
-        // The upper lid, a snow band with a firm navy edge, slanting toward the nose.
+        // The upper lid cuts the eye flat, slanting down toward the nose.
         const double s = ex < pose.turn * 9 + pose.look * 3 ? 1 : -1;
         cairo_new_path(cr);
         cairo_move_to(cr, ex - rx - 2, -70);
         cairo_line_to(cr, ex + rx + 2, -70);
-        cairo_line_to(cr, ex + rx + 2, -62 + s * 2.5);
-        cairo_line_to(cr, ex - rx - 2, -62 - s * 2.5);
+        cairo_line_to(cr, ex + rx + 2, -61 + s * 2.5);
+        cairo_line_to(cr, ex - rx - 2, -61 - s * 2.5);
         cairo_close_path(cr);
         SetColour(cr, kSnow);
         cairo_fill(cr);
-        cairo_move_to(cr, ex - rx * 0.9, -62 - s * 2.2);
-        cairo_line_to(cr, ex + rx * 0.9, -62 + s * 2.2);
-        SetColour(cr, kOutline);
-        cairo_set_line_width(cr, 2.6);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
     }
 }
 

@@ -15,7 +15,6 @@ enum class PomkaEyes {
     Happy,       // closed in a smile
     Shut,        // squeezed shut with effort
     Dizzy,       // crossed out: knocked out
-    Wide,        // wide open: surprise, a thrill
     Determined,  // lids half down: pushing, charging
 };
 

@@ -138,6 +138,21 @@ toolkit::Image DrawKick() {
         pose.mouth = key.mouth;
         pose.scarfSwing = key.swing;
         DrawHero(cr, pose);
+        if (k == 0) {
+            // The knock of the kick, at the toe.
+            const double toeX = 32 + (13 + key.foot.x + 11) * kUnit, toeY = hero::kFeetY + (-5 + key.foot.y - 4) * kUnit;
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_new_path(cr);
+                for (double a : {-1.1, -0.4, 0.3}) {
+                    cairo_move_to(cr, toeX + std::cos(a) * 3, toeY + std::sin(a) * 3);
+                    cairo_line_to(cr, toeX + std::cos(a) * 7.5, toeY + std::sin(a) * 7.5);
+                }
+                SetColour(cr, pass == 0 ? palette::kOutline : palette::kGold);
+                cairo_set_line_width(cr, pass == 0 ? 3.0 : 1.4);
+                cairo_stroke(cr);
+            }
+        }
     });
 }
 
@@ -155,7 +170,7 @@ toolkit::Image DrawHappy() {
         pose.backHand = PomkaHand{-26, -24};
         double lift = 0;
         if (k == 1) {
-            pose.eyes = PomkaEyes::Wide;
+            pose.eyes = PomkaEyes::Open;
             pose.mouth = PomkaMouth::Open;
             pose.stretch = 1.04;
             pose.frontHand = PomkaHand{28, -30};

@@ -69,7 +69,7 @@ toolkit::Image DrawAppear() {
             pose.backHand = tuck ? PomkaHand{-30, -30} : PomkaHand{-44, -82, true};
             pose.frontFoot = tuck ? PomkaOffset{3, -9, -0.4} : PomkaOffset{3, -4, -0.3};
             pose.backFoot = tuck ? PomkaOffset{-3, -9, 0.4} : PomkaOffset{-3, -4, 0.3};
-            pose.eyes = tuck ? PomkaEyes::Shut : PomkaEyes::Wide;
+            pose.eyes = tuck ? PomkaEyes::Shut : PomkaEyes::Open;
             pose.mouth = tuck ? PomkaMouth::Smile : PomkaMouth::Open;
             pose.happy = tuck;
             pose.lookUp = 0.6;
@@ -100,13 +100,13 @@ toolkit::Image DrawAppear() {
 // turning a quarter of a turn per frame, with a faint blur disc.
 void Propeller(cairo_t* cr, double ow, int frame) {
     using namespace palette;
-    const double hubY = -121, span = 30;
+    const double hubY = -121, span = 36;
     ShapeStyle stalk{kSnowShade, ow * 0.8};
     DrawShape(cr, [](cairo_t* c) { RoundedRectPath(c, Box{0, -121, 4, 12}, 2); }, stalk);
     {
         SavedState saved(cr);
         cairo_new_path(cr);
-        EllipsePath(cr, 2, hubY, span + 2, 6.5);
+        EllipsePath(cr, 2, hubY, span + 3, 7);
         SetColour(cr, kSnow.WithAlpha(0.5));
         cairo_fill(cr);
     }
@@ -120,11 +120,11 @@ void Propeller(cairo_t* cr, double ow, int frame) {
         style.shade = 0.25;
         DrawShape(cr, [&](cairo_t* cc) {
             const double x0 = std::min(2.0, tip), x1 = std::max(2.0, tip);
-            const double h = 4.2 + std::abs(depth) * 1.5;
+            const double h = 5.5 + std::abs(depth) * 2;
             RoundedRectPath(cc, Box{x0 - 1, hubY - h / 2 + depth * 1.2, x1 - x0 + 2, h}, h / 2);
         }, style);
     }
-    DrawBall(cr, 2, hubY, 5, kGold, ow * 0.8);
+    DrawBall(cr, 2, hubY, 5.5, kGold, ow * 0.8);
 }
 
 // Flying with the God bonus (drawn opaque, looping four frames): hanging under the
@@ -201,12 +201,12 @@ toolkit::Image DrawInSnowball() {
             PomkaPose pose;
             pose.headOnly = true;
             pose.sprite = true;
-            pose.height = 36;
+            pose.height = 40;
             pose.outline = ow * 0.9;
             pose.happy = true;
             pose.mouth = PomkaMouth::Grin;
             pose.hat.tilt = -0.15;
-            DrawPomka(cr, 0, 14.5, pose);
+            DrawPomka(cr, 0, 18.5, pose);
         }
         // The snow packed round him up to his chin: the ball itself again, clipped
         // below a curve under his mouth.

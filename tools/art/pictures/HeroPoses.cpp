@@ -79,6 +79,7 @@ toolkit::Image DrawRun() {
         pose.turn = 0.85;
         pose.look = 1;
         pose.eyes = PomkaEyes::Determined;
+        pose.mouth = PomkaMouth::Open;
         pose.frontFoot = Stride(a, 13, 12, 0.6);
         pose.backFoot = Stride(a + kPi, 13, 12, 0.6);
         // Airborne between the steps (frames 2 and 6), lowest just after a landing.
@@ -86,14 +87,15 @@ toolkit::Image DrawRun() {
         pose.body.y = -6.0 * air + 1.5;
         pose.frontFoot.y -= 4 * air;
         pose.backFoot.y -= 4 * air;
-        pose.lean = 0.2;
+        pose.lean = 0.28;
         pose.stretch = 0.93 + 0.12 * air;
         pose.head.x = 1.5;
         pose.head.y = 1.5 * std::pow(std::sin(a - 0.8), 2);
         pose.hat.tilt = -0.1;
         pose.pompom.x = -5;
         pose.pompom.y = 3 * std::pow(std::sin(a - 1.2), 2) - 1;
-        pose.frontHand = PomkaHand{22 - 13 * std::cos(a), -27 - 7 * std::cos(a)};
+        // The near mitten pumps in front of him, the far one behind.
+        pose.frontHand = PomkaHand{24 - 14 * std::cos(a), -28 - 7 * std::cos(a), std::cos(a) < 0.3};
         pose.backHand = PomkaHand{-22 - 11 * std::cos(a + kPi), -27 - 6 * std::cos(a + kPi)};
         pose.scarfBlow = 1;
         pose.scarfWave = a * 2;
@@ -110,7 +112,7 @@ toolkit::Image DrawJump() {
         pose.turn = 0.7;
         pose.look = 0.7;
         pose.lookUp = 0.4;
-        pose.eyes = PomkaEyes::Wide;
+        pose.eyes = PomkaEyes::Open;
         pose.mouth = PomkaMouth::Open;
         pose.stretch = 1.05 + 0.015 * std::sin(a);
         pose.body.y = -4;

@@ -3,6 +3,7 @@
 // frozen into, the nine pieces it bursts into, and the ice splinters of the bursts.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/Canvas.h"
 #include "kit/HeroKit.h"
@@ -53,29 +54,36 @@ toolkit::Image DrawPowerSnowball() {
     return canvas.ToImage();
 }
 
-// A soft puff of powder snow: overlapping round clouds, white over a pale blue rim.
-void Puff(cairo_t* cr, double cx, double cy, double r, double alpha, std::uint32_t seed) {
+// A cartoon puff of powder: a ring of round clouds about (cx, cy), white over a pale
+// blue shade, with a soft blue rim so that it shows on snow and pale skies too.
+void PuffRing(cairo_t* cr, double cx, double cy, double ringR, double puffR, double alpha, bool middle) {
     using namespace palette;
     if (alpha <= 0) return;
-    Random random(seed);
     SavedState saved(cr);
     cairo_push_group(cr);
     struct Blob { double x, y, r; };
-    Blob blobs[6];
+    std::vector<Blob> blobs;
     for (int i = 0; i < 6; ++i) {
-        const double a = i * kPi / 3 + random.Between(-0.3, 0.3);
-        const double d = i == 0 ? 0 : r * 0.45;
-        blobs[i] = {cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85, r * (i == 0 ? 0.7 : random.Between(0.42, 0.55))};
+        const double a = i * kPi / 3 + 0.3;
+        blobs.push_back({cx + std::cos(a) * ringR, cy + std::sin(a) * ringR * 0.9, puffR * (i % 2 ? 0.85 : 1.0)});
     }
+    if (middle) blobs.push_back({cx, cy, puffR * 1.1});
+    const Colour rim = Mix(kIce, kMidBlue, 0.45);
     for (const Blob& b : blobs) {
         cairo_new_path(cr);
-        cairo_arc(cr, b.x + 0.6, b.y + 0.8, b.r + 0.8, 0, 2 * kPi);
-        SetColour(cr, Mix(kIce, kMidBlue, 0.25));
+        cairo_arc(cr, b.x, b.y, b.r + 0.8, 0, 2 * kPi);
+        SetColour(cr, rim);
         cairo_fill(cr);
     }
     for (const Blob& b : blobs) {
         cairo_new_path(cr);
-        cairo_arc(cr, b.x, b.y, b.r, 0, 2 * kPi);
+        cairo_arc(cr, b.x + 0.4, b.y + 0.5, b.r, 0, 2 * kPi);
+        SetColour(cr, kSnowShade);
+        cairo_fill(cr);
+    }
+    for (const Blob& b : blobs) {
+        cairo_new_path(cr);
+        cairo_arc(cr, b.x - 0.3, b.y - 0.4, b.r * 0.8, 0, 2 * kPi);
         SetColour(cr, kSnow);
         cairo_fill(cr);
     }
@@ -84,26 +92,42 @@ void Puff(cairo_t* cr, double cx, double cy, double r, double alpha, std::uint32
 }
 
 // A snowball bursting where it ends, 6 frames of 32 x 32 played once in about a fifth
-// of a second: it squashes flat, cracks into chunks that fly out and drop, and the
-// powder puffs up and thins away to nothing.
+// of a second: it squashes flat in a flash, then breaks into chunks that fly out and
+// drop inside a ring of powder that spreads and thins away.
 toolkit::Image DrawSnowballHit() {
     using namespace palette;
     return DrawStrip("snowball-hit", StripLayout::Of(128, 32, 32, 6), [](cairo_t* cr, int k) {
-        const double cx = 16, cy = 17;
-        static const double puffR[] = {5, 7, 8.5, 9.5, 10.2, 10.6};
-        static const double puffA[] = {0.55, 0.95, 0.85, 0.6, 0.35, 0.14};
-        static const double reach[] = {0, 4.5, 7.5, 9.5, 10.5, 11};
-        static const double drop[] = {0, 0.3, 0.8, 1.6, 2.5, 3.4};
-        static const double size[] = {0, 2.6, 2.2, 1.8, 1.3, 0.9};
-        Puff(cr, cx, cy, puffR[k], puffA[k], 7 + k);
+        const double cx = 16, cy = 16;
+        static const double ringR[] = {0, 4.5, 7.5, 9.5, 10.5, 11};
+        static const double puffR[] = {0, 3.8, 4.2, 3.9, 3.3, 2.6};
+        static const double puffA[] = {0, 1.0, 0.95, 0.75, 0.5, 0.28};
+        static const double reach[] = {0, 5, 8, 10, 11.5, 12};
+        static const double drop[] = {0, 0.3, 0.8, 1.6, 2.4, 3.2};
+        static const double size[] = {0, 2.3, 2.0, 1.6, 1.2, 0.8};
+        if (k <= 1) {
+            // The flash of the hit: short rays all round.
+            const double r0 = k == 0 ? 6.5 : 9.5, r1 = k == 0 ? 12 : 13;
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_new_path(cr);
+                for (int i = 0; i < 8; ++i) {
+                    const double a = i * kPi / 4 + 0.2;
+                    cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
+                    cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
+                }
+                SetColour(cr, pass == 0 ? Mix(kIce, kMidBlue, 0.4).WithAlpha(k == 0 ? 0.9 : 0.5)
+                                        : kSnow.WithAlpha(k == 0 ? 1 : 0.6));
+                cairo_set_line_width(cr, pass == 0 ? 2.6 : 1.3);
+                cairo_stroke(cr);
+            }
+        }
         if (k == 0) {
-            Sparkle(cr, cx, cy, 9, kSnow.WithAlpha(0.9));
-            // The ball squashed against what it hit.
+            // The ball squashed flat against what it hit.
             ShapeStyle ball{kSnow, 1.5};
-            DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, cx, cy + 0.5, 6.6, 4.4); }, ball);
-            SetColour(cr, Mix(kSnowShade, kMidBlue, 0.3));
+            DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, cx, cy + 0.5, 6.4, 4.2); }, ball);
+            SetColour(cr, Mix(kSnowShade, kMidBlue, 0.35));
             cairo_set_line_width(cr, 0.9);
-            cairo_move_to(cr, cx - 1, cy - 3.5);
+            cairo_move_to(cr, cx - 1, cy - 3.2);
             cairo_line_to(cr, cx + 0.5, cy - 0.5);
             cairo_line_to(cr, cx - 0.5, cy + 1.5);
             cairo_move_to(cr, cx + 0.5, cy - 0.5);
@@ -111,19 +135,17 @@ toolkit::Image DrawSnowballHit() {
             cairo_stroke(cr);
             return;
         }
+        PuffRing(cr, cx, cy, ringR[k], puffR[k], puffA[k], k <= 2);
         Random random(31);
-        for (int i = 0; i < 7; ++i) {
-            const double a = i * 2 * kPi / 7 + random.Between(-0.35, 0.35) - 0.4;
-            const double d = reach[k] * random.Between(0.75, 1.1);
-            const double r = size[k] * random.Between(0.7, 1.15);
-            const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d * 0.85 + drop[k];
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 2 * kPi / 6 + random.Between(-0.3, 0.3);
+            const double d = reach[k] * random.Between(0.85, 1.05);
+            const double r = size[k] * random.Between(0.8, 1.15);
+            const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d * 0.9 + drop[k];
             if (k <= 3) {
                 DrawBall(cr, x, y, r, kSnow, k <= 2 ? 1.0 : 0.8);
             } else {
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y, r, 0, 2 * kPi);
-                SetColour(cr, kSnow.WithAlpha(k == 4 ? 0.85 : 0.5));
-                cairo_fill(cr);
+                Sparkle(cr, x, y, r * 2.2, kSnow.WithAlpha(k == 4 ? 0.9 : 0.6));
             }
         }
     });
