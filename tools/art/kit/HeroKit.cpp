@@ -198,7 +198,7 @@ void DrawBigSnowball(cairo_t* cr, double cx, double cy, double r, double turn, b
     cairo_new_path(cr);
 }
 
-void Snowflake(cairo_t* cr, double cx, double cy, double r, double turn, Colour colour, double outline) {
+void Snowflake(cairo_t* cr, double cx, double cy, double r, double turn, Colour colour, double outline, Colour edge) {
     SavedState saved(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, turn);
@@ -224,7 +224,7 @@ void Snowflake(cairo_t* cr, double cx, double cy, double r, double turn, Colour 
         }
     };
     flake();
-    SetColour(cr, palette::kOutline.WithAlpha(0.85));
+    SetColour(cr, edge);
     cairo_set_line_width(cr, arm + 2 * outline);
     cairo_stroke(cr);
     cairo_arc(cr, 0, 0, r * 0.28 + outline, 0, 2 * kPi);
@@ -243,35 +243,39 @@ void IceShard(cairo_t* cr, double cx, double cy, double length, double width, do
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, turn);
     const double h = length / 2, w = width / 2;
+    // A sharp point at one end, a broken-off edge at the other.
+    const double pts[][2] = {{h, 0}, {h * 0.15, -w}, {-h * 0.8, -w * 0.7}, {-h, w * 0.1}, {-h * 0.7, w * 0.55},
+                             {-h * 0.1, w * 0.75}};
     auto shard = [&](cairo_t* c) {
-        cairo_move_to(c, h, 0);
-        cairo_line_to(c, h * 0.1, -w);
-        cairo_line_to(c, -h * 0.75, -w * 0.55);
-        cairo_line_to(c, -h, w * 0.15);
-        cairo_line_to(c, -h * 0.2, w);
+        for (int i = 0; i < 6; ++i) {
+            if (i == 0) cairo_move_to(c, pts[i][0], pts[i][1]);
+            else cairo_line_to(c, pts[i][0], pts[i][1]);
+        }
         cairo_close_path(c);
     };
     cairo_new_path(cr);
     shard(cr);
     SetColour(cr, kOutline);
     cairo_set_line_width(cr, outline * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, 3);
     cairo_stroke_preserve(cr);
     FillLinear(cr, 0, -w, 0, w, {{0.0, kIce}, {1.0, kSky}});
     cairo_new_path(cr);
-    // The lit facet along the upper edge and a glint.
-    cairo_move_to(cr, h, 0);
-    cairo_line_to(cr, h * 0.1, -w);
-    cairo_line_to(cr, -h * 0.75, -w * 0.55);
-    cairo_line_to(cr, -h * 0.3, 0);
+    // Facets: the lit upper face and the shaded lower one, split along the ridge.
+    cairo_move_to(cr, pts[0][0], pts[0][1]);
+    cairo_line_to(cr, pts[1][0], pts[1][1]);
+    cairo_line_to(cr, pts[2][0], pts[2][1]);
+    cairo_line_to(cr, -h * 0.45, w * 0.05);
     cairo_close_path(cr);
-    SetColour(cr, kSnow.WithAlpha(0.85));
+    SetColour(cr, kSnow.WithAlpha(0.9));
     cairo_fill(cr);
-    cairo_move_to(cr, h, 0);
-    cairo_line_to(cr, -h * 0.3, 0);
-    cairo_line_to(cr, -h * 0.2, w);
+    cairo_move_to(cr, pts[0][0], pts[0][1]);
+    cairo_line_to(cr, -h * 0.45, w * 0.05);
+    cairo_line_to(cr, pts[4][0], pts[4][1]);
+    cairo_line_to(cr, pts[5][0], pts[5][1]);
     cairo_close_path(cr);
-    SetColour(cr, Mix(kSky, kMidBlue, 0.35));
+    SetColour(cr, Mix(kSky, kMidBlue, 0.45));
     cairo_fill(cr);
 }
 

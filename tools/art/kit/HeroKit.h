@@ -50,10 +50,12 @@ constexpr double kBallCentreY = 64 - kBallRadius - 2.5;  // its outline on the b
 // their own things on it.
 void DrawBigSnowball(cairo_t* cr, double cx, double cy, double r, double turn, bool surface = true);
 
-// A six-armed snowflake of radius r, in `colour` with a navy edge of `outline` px.
-void Snowflake(cairo_t* cr, double cx, double cy, double r, double turn, Colour colour, double outline);
+// A six-armed snowflake of radius r, in `colour` with an edge of `outline` px.
+void Snowflake(cairo_t* cr, double cx, double cy, double r, double turn, Colour colour, double outline,
+               Colour edge = palette::kOutline.WithAlpha(0.85));
 
-// A splinter of clear ice: a long faceted shard `length` px along its axis at `turn`.
+// A splinter of clear ice: a faceted shard, pointed at one end and broken off at the
+// other, `length` px along its axis at `turn`.
 void IceShard(cairo_t* cr, double cx, double cy, double length, double width, double turn, double outline);
 
 }  // namespace art::hero

@@ -154,7 +154,8 @@ toolkit::Image DrawSnowballHit() {
 // A tiny snowflake, 8 x 8, trailing power and long-range balls and knocked monsters.
 toolkit::Image DrawSmallSnowflake() {
     Canvas canvas(8, 8);
-    hero::Snowflake(canvas.cr(), 4, 4, 2.0, 0, palette::kSnow, 0.5);
+    // Too small for a navy edge, which would read as a dark speck: a pale blue one.
+    hero::Snowflake(canvas.cr(), 4, 4, 2.1, 0, palette::kSnow, 0.4, Mix(palette::kIce, palette::kMidBlue, 0.5));
     return canvas.ToImage();
 }
 
@@ -237,7 +238,7 @@ const bool registered = [] {
               RegisterPicture("small-snowflake", DrawSmallSnowflake) &&
               RegisterPicture("snowflake", DrawSnowflakePicture) &&
               RegisterPicture("big-snowball", DrawBigSnowballStrip) &&
-              RegisterPicture("ice-splinter", [] { return DrawIceSplinter(14.5, 6.5); }) &&
+              RegisterPicture("ice-splinter", [] { return DrawIceSplinter(13, 6.5); }) &&
               RegisterPicture("ice-splinter2", [] { return DrawIceSplinter(11.5, 5.2); }) &&
               RegisterPicture("ice-splinter3", [] { return DrawIceSplinter(8.5, 4.2); });
     for (int piece = 0; piece < 9; ++piece)
