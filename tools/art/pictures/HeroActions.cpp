@@ -37,8 +37,9 @@ toolkit::Image DrawThrow() {
     return hero::HeroStrip("hero-throw", 4, [](cairo_t* cr, int k) {
         const Key& key = keys[k];
         PomkaPose pose;
-        pose.turn = 0.8;
-        pose.look = 1;
+        // The settle turns the face back as it is when he stands.
+        pose.turn = k == 3 ? 0.6 : 0.8;
+        pose.look = k == 3 ? 0.4 : 1;
         pose.lean = key.lean;
         pose.stretch = key.stretch;
         pose.body.x = key.bodyX;
@@ -121,8 +122,9 @@ toolkit::Image DrawKick() {
             hero::Swoosh(cr, footX - 8, footY - 6, 11, 2.2 - k * 0.5, 0.6 - k * 0.6, 4.5, k == 0 ? 0.9 : 0.55);
         }
         PomkaPose pose;
-        pose.turn = 0.8;
-        pose.look = 1;
+        // The settle turns the face back as it is when he stands.
+        pose.turn = k == 3 ? 0.6 : 0.8;
+        pose.look = k == 3 ? 0.4 : 1;
         pose.lean = key.lean;
         pose.stretch = key.stretch;
         pose.body.x = key.bodyX;

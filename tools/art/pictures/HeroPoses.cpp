@@ -52,18 +52,19 @@ toolkit::Image DrawWalk() {
         PomkaPose pose;
         pose.turn = 0.7;
         pose.look = 0.6;
-        pose.frontFoot = Stride(a, 8, 7, 0.35);
-        pose.backFoot = Stride(a + kPi, 8, 7, 0.35);
+        pose.frontFoot = Stride(a, 10, 9, 0.4);
+        pose.backFoot = Stride(a + kPi, 10, 9, 0.4);
         const double rise = std::pow(std::sin(a), 2);  // 0 when a foot lands, 1 as they pass
-        pose.body.y = -3.0 * rise;
-        pose.body.tilt = 0.05 * std::sin(a);
+        pose.body.y = -3.5 * rise;
+        pose.body.tilt = 0.08 * std::sin(a);
         pose.lean = 0.06;
         pose.stretch = 0.975 + 0.04 * rise;
         pose.head.y = 1.0 * std::pow(std::sin(a - 0.7), 2) - 0.5;
         pose.pompom.x = -1.5;
         pose.pompom.y = 2.2 * std::pow(std::sin(a - 1.0), 2) - 1;
-        pose.frontHand = PomkaHand{25 - 6 * std::cos(a), -24 - 2 * std::max(0.0, -std::cos(a))};
-        pose.backHand = PomkaHand{-25 - 6 * std::cos(a), -24 - 2 * std::max(0.0, std::cos(a))};
+        // The near mitten swings ahead of the scarf as the far foot steps.
+        pose.frontHand = PomkaHand{26 - 8 * std::cos(a), -24 - 3 * std::max(0.0, -std::cos(a)), std::cos(a) < 0};
+        pose.backHand = PomkaHand{-26 - 8 * std::cos(a), -24 - 3 * std::max(0.0, std::cos(a))};
         pose.scarfSwing = 0.12 + 0.1 * std::sin(a * 2 - 1.2);
         DrawHero(cr, pose);
     });
@@ -118,8 +119,8 @@ toolkit::Image DrawJump() {
         pose.body.y = -4;
         pose.frontFoot = {5 + 3 * std::cos(a), -9 - 3 * std::sin(a), -0.3};
         pose.backFoot = {-4 - 3 * std::cos(a), -4 + 3 * std::sin(a), 0.2};
-        pose.frontHand = PomkaHand{38, -50 - 6 * std::sin(a), true};
-        pose.backHand = PomkaHand{-38, -48 + 6 * std::sin(a), true};
+        pose.frontHand = PomkaHand{40, -76 - 6 * std::sin(a), true};
+        pose.backHand = PomkaHand{-40, -74 + 6 * std::sin(a), true};
         pose.pompom.y = 2 * std::sin(a + 1);
         pose.pompom.x = -1;
         pose.scarfBlow = 1.25;
