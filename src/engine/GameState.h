@@ -35,7 +35,8 @@ extern int nLevelIndex;  // index of the current level in its pack
 extern int nScore;
 extern int nLives;
 
-// Volumes, 0 to 100: the music's from the settings or the player data, the effects'.
+// Volumes 0 to 100 at which the sound plays. The music starts at Config.ini's
+// DefaultVolume; the player data file then gives both.
 extern int nMusicVolume;
 extern int nSoundVolume;
 

@@ -5,6 +5,7 @@ Singleton<Renderer> g_D3D;
 Singleton<SpriteDrawer> g_Screen;
 Singleton<AppWindow> g_Window;
 Singleton<FrameTimer> g_Timer;
+Singleton<Menu> g_Menu;
 
 void CreateSingletons() {
     g_Input.Create();
@@ -12,9 +13,11 @@ void CreateSingletons() {
     g_Screen.Create();
     g_Window.Create();
     g_Timer.Create();
+    g_Menu.Create();
 }
 
 void DestroySingletons() {
+    g_Menu.Destroy();
     g_Timer.Destroy();
     g_Window.Destroy();
     g_Screen.Destroy();

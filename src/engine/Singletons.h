@@ -5,6 +5,7 @@
 //   g_Screen   the screen drawer (scene, present, clear, frame-rate text)
 //   g_Window   the main window
 //   g_Timer    the frame timer
+//   g_Menu     the menu, holding the packs, players and scores
 // Later objects of the program join this list in their place as they are written.
 
 #include "engine/AppWindow.h"
@@ -13,12 +14,14 @@
 #include "engine/Renderer.h"
 #include "engine/Singleton.h"
 #include "engine/SpriteDrawer.h"
+#include "menus/Menu.h"
 
 extern Singleton<Input> g_Input;
 extern Singleton<Renderer> g_D3D;
 extern Singleton<SpriteDrawer> g_Screen;
 extern Singleton<AppWindow> g_Window;
 extern Singleton<FrameTimer> g_Timer;
+extern Singleton<Menu> g_Menu;
 
 // Builds every singleton in order; DestroySingletons runs their destructors in reverse.
 void CreateSingletons();

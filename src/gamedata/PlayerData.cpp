@@ -1,0 +1,292 @@
+// The player data file Data\data.pfd: players and their progress, the three high-score
+// tables and the two volumes, kept from one run to the next.
+//
+// Layout, little-endian, no gaps: a 20-byte header ("PF", two zero bytes; 16; the
+// bytes 10, the number of Easy packs, 1, 1; the music and the sound volume as int32);
+// 30 score entries (Easy 0-9, Normal 0-9, Hard 0-9: a length byte, the name, an int32
+// score); a player count byte and that many players (a length byte, the name, the
+// unlocked-stage count, the last stage and the reached level as bytes); the current
+// player as int32 and a final byte 1.
+//
+// The reader trusts no length or count: it takes every field that is whole and valid
+// and keeps the defaults for the rest. The writer never touches the old file until the
+// new one is complete.
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "gamedata/PackManager.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr const char* kPlayerDataPath = "Data\\data.pfd";
+constexpr std::uint32_t kPlayerDataMagic = 0x4650;
+constexpr std::size_t kHeaderSize = 20;
+constexpr const char* kEmptyTableName = "NONAME";
+constexpr const char* kDefaultPlayer = "ANONYMOUS";
+
+// A new player: stage 0 unlocked, last started stage 1, no level reached.
+constexpr int kNewUnlockedStages = 1;
+constexpr int kNewLastStage = 1;
+constexpr int kNewReachedLevel = 0;
+
+class ByteWriter {
+public:
+    void Byte(int value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
+    void Int32(std::int32_t value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+    }
+    // A length byte and the name's bytes, cut to what a file name buffer holds.
+    void Name(const std::string& name) {
+        const std::size_t length = std::min(name.size(), PackManager::kMaxNameLength);
+        Byte(static_cast<int>(length));
+        bytes.insert(bytes.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads fields one at a time; a field that runs past the end of the data is not read.
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<std::uint8_t>& data) : data(data) {}
+
+    std::optional<std::uint8_t> Byte() {
+        if (at >= data.size()) return std::nullopt;
+        return data[at++];
+    }
+    std::optional<int> SignedByte() {
+        const auto b = Byte();
+        if (!b) return std::nullopt;
+        return static_cast<std::int8_t>(*b);
+    }
+    std::optional<std::int32_t> Int32() {
+        if (data.size() - at < 4) return std::nullopt;
+        std::uint32_t v = 0;
+        for (int shift = 0; shift < 32; shift += 8) v |= static_cast<std::uint32_t>(data[at++]) << shift;
+        return static_cast<std::int32_t>(v);
+    }
+    // A length byte and that many bytes; a name longer than a file name buffer keeps
+    // its first bytes.
+    std::optional<std::string> Name() {
+        const auto length = Byte();
+        if (!length || data.size() - at < *length) return std::nullopt;
+        const std::size_t kept = std::min<std::size_t>(*length, PackManager::kMaxNameLength);
+        std::string name(data.begin() + static_cast<std::ptrdiff_t>(at),
+                         data.begin() + static_cast<std::ptrdiff_t>(at + kept));
+        at += *length;
+        return name;
+    }
+
+private:
+    const std::vector<std::uint8_t>& data;
+    std::size_t at = 0;
+};
+
+bool IsVolume(std::int32_t value) { return value >= 0 && value <= 100; }
+
+// A progress byte as the file stores it, or the new player's value when it is out of
+// range (negative; no stage unlocked).
+int ProgressValue(int value, int lowest, int fallback) { return value >= lowest ? value : fallback; }
+
+// The file's bytes; none when it is missing.
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes the bytes beside the file and renames them over it once they are all on the
+// disk, so that a failed or interrupted write leaves the previous file as it was.
+bool ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::string temp = path + ".new";
+    bool written = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            written = !out.fail();
+        }
+    }
+    std::error_code ec;
+    if (written) {
+        std::filesystem::rename(temp, path, ec);
+        written = !ec;
+    }
+    if (!written) std::filesystem::remove(temp, ec);
+    platform::ForgetDirectoryListings();
+    return written;
+}
+
+}  // namespace
+
+bool PackManager::IsPlayer(int index) const {
+    if (index < 0) return false;
+    const auto i = static_cast<std::size_t>(index);
+    return i < Players.size() && i < UnlockedStages.size() && i < ReachedLevel.size() && i < LastStage.size();
+}
+
+void PackManager::SetDefaultProfiles() {
+    Players.assign(1, kDefaultPlayer);
+    UnlockedStages.assign(1, kNewUnlockedStages);
+    LastStage.assign(1, kNewLastStage);
+    ReachedLevel.assign(1, kNewReachedLevel);
+    nPlayer = 0;
+}
+
+bool PackManager::WriteProfiles() const {
+    ByteWriter out;
+    out.Int32(static_cast<std::int32_t>(kPlayerDataMagic));
+    out.Int32(16);
+    out.Byte(10);
+    out.Byte(static_cast<int>(StagePaths[0].size() & 0xFF));
+    out.Byte(1);
+    out.Byte(1);
+    out.Int32(nMusicVolume);
+    out.Int32(nSoundVolume);
+
+    for (int d = 0; d < kDifficulties; ++d) {
+        for (int i = 0; i < kTableSize; ++i) {
+            out.Name(BestPlayers[d][i]);
+            out.Int32(BestScores[d][i]);
+        }
+    }
+
+    // Only players with all their progress are written (a name being typed in the menu
+    // has none yet), and no more than the count byte holds.
+    std::size_t count = 0;
+    while (count < kMaxPlayers && IsPlayer(static_cast<int>(count))) ++count;
+    out.Byte(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        out.Name(Players[i]);
+        out.Byte(UnlockedStages[i]);
+        out.Byte(LastStage[i]);
+        out.Byte(ReachedLevel[i]);
+    }
+    out.Int32(nPlayer >= 0 && static_cast<std::size_t>(nPlayer) < count ? nPlayer : 0);
+    out.Byte(1);
+
+    return ReplaceFile(platform::ResolvePath(kPlayerDataPath), out.bytes);
+}
+
+void PackManager::LoadProfiles() {
+    for (int d = 0; d < kDifficulties; ++d) {
+        BestPlayers[d].fill(kEmptyTableName);
+        BestScores[d].fill(0);
+    }
+
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(platform::ResolvePath(kPlayerDataPath));
+    ByteReader in(bytes);
+    const auto magic = in.Int32();
+    if (bytes.size() < kHeaderSize || static_cast<std::uint32_t>(*magic) != kPlayerDataMagic) {
+        // No file, a short one or another kind of file: start from the defaults and
+        // write them at once.
+        SetDefaultProfiles();
+        WriteProfiles();
+        return;
+    }
+
+    in.Int32();
+    for (int i = 0; i < 4; ++i) in.Byte();
+    const auto music = in.Int32();
+    const auto sound = in.Int32();
+    if (IsVolume(*music)) nMusicVolume = *music;
+    if (IsVolume(*sound)) nSoundVolume = *sound;
+
+    Players.clear();
+    UnlockedStages.clear();
+    ReachedLevel.clear();
+    LastStage.clear();
+    bool whole = true;
+    for (int d = 0; d < kDifficulties && whole; ++d) {
+        for (int i = 0; i < kTableSize && whole; ++i) {
+            const auto name = in.Name();
+            const auto score = in.Int32();
+            whole = name && score;
+            if (whole) {
+                BestPlayers[d][i] = *name;
+                BestScores[d][i] = *score;
+            }
+        }
+    }
+
+    // The count is a signed byte: a negative one names no player.
+    const auto count = whole ? in.SignedByte() : std::nullopt;
+    for (int i = 0; count && i < *count; ++i) {
+        const auto name = in.Name();
+        const auto unlocked = in.SignedByte();
+        const auto last = in.SignedByte();
+        const auto reached = in.SignedByte();
+        if (!name || !unlocked || !last || !reached) break;
+        Players.push_back(*name);
+        UnlockedStages.push_back(ProgressValue(*unlocked, 1, kNewUnlockedStages));
+        LastStage.push_back(ProgressValue(*last, 0, kNewLastStage));
+        ReachedLevel.push_back(ProgressValue(*reached, 0, kNewReachedLevel));
+    }
+    const bool allPlayers = count && Players.size() == static_cast<std::size_t>(std::max(*count, 0));
+    std::int32_t current = 0;
+    if (allPlayers) current = in.Int32().value_or(0);
+    in.Byte();  // the final byte means nothing
+
+    if (Players.empty()) {
+        SetDefaultProfiles();
+        return;
+    }
+    nPlayer = current >= 0 && static_cast<std::size_t>(current) < Players.size() ? current : 0;
+}
+
+void PackManager::SaveProfiles() {
+    // The current player's reached level is the level the game stands at.
+    if (IsPlayer(nPlayer)) ReachedLevel[static_cast<std::size_t>(nPlayer)] = nLevel;
+    WriteProfiles();
+}
+
+bool PackManager::AddPlayer(const std::string& name) {
+    if (name.empty() || Players.size() >= kMaxPlayers) return false;
+    for (const std::string& other : Players)
+        if (other == name) return false;
+    Players.push_back(name);
+    UnlockedStages.push_back(kNewUnlockedStages);
+    ReachedLevel.push_back(kNewReachedLevel);
+    LastStage.push_back(kNewLastStage);
+    nPlayer = static_cast<int>(Players.size()) - 1;
+    nLevel = 0;
+    return true;
+}
+
+void PackManager::DeletePlayer() {
+    if (nPlayer >= 0) {
+        const auto i = static_cast<std::ptrdiff_t>(nPlayer);
+        for (auto* list : {&UnlockedStages, &ReachedLevel, &LastStage})
+            if (i < static_cast<std::ptrdiff_t>(list->size())) list->erase(list->begin() + i);
+        if (i < static_cast<std::ptrdiff_t>(Players.size())) Players.erase(Players.begin() + i);
+    }
+    nPlayer = std::min(nPlayer, static_cast<int>(Players.size()) - 1);
+    if (nPlayer < 0) nPlayer = 0;
+}
+
+void PackManager::SelectPlayer(int index) { nPlayer = index; }
+
+void PackManager::InsertScore(int difficulty, int score, const std::string& name) {
+    if (difficulty < 0 || difficulty >= kDifficulties) return;
+    auto& names = BestPlayers[static_cast<std::size_t>(difficulty)];
+    auto& scores = BestScores[static_cast<std::size_t>(difficulty)];
+    int p = 0;
+    while (p < kTableSize && scores[p] >= score) ++p;
+    if (p == kTableSize) return;
+    for (int i = kTableSize - 1; i > p; --i) {
+        names[i] = names[i - 1];
+        scores[i] = scores[i - 1];
+    }
+    names[p] = name;
+    scores[p] = score;
+}
