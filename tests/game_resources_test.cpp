@@ -42,7 +42,9 @@ struct Picture {
     Kind kind;
     std::string path;
     TextureSet* set;
-    Texture* texture;
+    Texture* texture;        // a font's sheet too
+    BitmapFont* font;
+    std::string description;  // the font's
 
     bool Loaded() const { return set != nullptr ? !set->Textures.empty() : texture->pTexture != nullptr; }
     int Width() const { return set != nullptr ? set->Width : texture->Width; }
@@ -65,10 +67,15 @@ struct Group {
     std::vector<Record> records;
 
     void Set(TextureSet& slot, const std::string& file) {
-        pictures.push_back({Kind::TextureSet, "Data\\Game\\" + file, &slot, nullptr});
+        pictures.push_back({Kind::TextureSet, "Data\\Game\\" + file, &slot, nullptr, nullptr, ""});
     }
     void Whole(Texture& slot, const std::string& file) {
-        pictures.push_back({Kind::Texture, "Data\\Game\\" + file, nullptr, &slot});
+        pictures.push_back({Kind::Texture, "Data\\Game\\" + file, nullptr, &slot, nullptr, ""});
+    }
+    // The font's sheet is asked for as a texture; its description is read beside it.
+    void Font(BitmapFont& font, const std::string& sheet, const std::string& description) {
+        pictures.push_back({Kind::Texture, "Data\\Game\\" + sheet, nullptr, &font.texFont, &font,
+                            "Data\\Game\\" + description});
     }
     // Sets of one folder, each named without its ".dds".
     void Sets(const std::string& folder, std::initializer_list<std::pair<TextureSet*, const char*>> slots) {
@@ -167,6 +174,8 @@ Group CommonGroup() {
 
     g.Set(GhostTextures.Fly, "Monsters\\Ghost\\Fly.dds");
     g.Records("Ghost.ini", "GHOST", GhostAnims, {"Fly"});
+
+    g.Font(HintFont, "Interface\\HintFont.dds", "Interface\\HintFont.fpt");
     return g;
 }
 
@@ -206,6 +215,7 @@ Group BonusGroup(int world) {
     g.Whole(bonus.Hint_PowerUp, "Bonuses\\Hint_PowerUp.dds");
     g.Whole(bonus.Hint_RangeUp, "Bonuses\\Hint_RangeUp.dds");
     g.Whole(bonus.Hint_SpeedUp, "Bonuses\\Hint_SpeedUp.dds");
+    g.Font(bonus.FlyScore, "Bonuses\\FlyScoreFont.dds", "Bonuses\\FlyScore.fpt");
     std::vector<std::string> names = {"Life", "Power", "Range", "Speed", "God"};
     for (int s = 1; s <= 6; ++s) names.push_back(ShowsScore(world, s) ? "Score" + std::to_string(s) : "-");
     for (const char* n : {"[EXTRABONUS]", "Great", "Nice", "Good", "[SPARK]", "RedSpark", "BlueSpark", "GreenSpark"})
@@ -389,6 +399,12 @@ Group KindGroup(int k) {
 
 // --- A scratch data tree the lists describe -----------------------------------------
 
+// A font description of one glyph, 'A' in a 1 x 1 cell.
+std::string OneGlyphFont() {
+    const unsigned char bytes[] = {0x3E, 0x46, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 'A', 0, 1, 0};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 // Every picture is `id` pixels wide and one high, every record has NumFrames `id`, so a
 // slot shows which file it was loaded from. One picture or record can be left out.
 class ScratchData {
@@ -398,6 +414,8 @@ public:
         for (const Record& r : group.records) recordIds.emplace(r.Key(), static_cast<int>(recordIds.size()) + 1);
         for (const auto& [path, id] : pictureIds)
             test::WritePicture(DiskPath(path), platform::Image{id, 1, std::vector<std::uint32_t>(id, 0xFFFFFFFF)});
+        for (const Picture& p : group.pictures)
+            if (p.font != nullptr) test::WriteFile(DiskPath(p.description), OneGlyphFont());
         WriteSettings("");
     }
 
@@ -522,6 +540,9 @@ protected:
         for (const Picture& p : g.pictures) {
             EXPECT_TRUE(p.Loaded()) << p.path;
             EXPECT_EQ(p.Width(), data.PictureId(p.path)) << p.path << " is not in its slot";
+            if (p.font != nullptr) {
+                EXPECT_EQ(p.font->Glyphs.size(), 1u) << p.description << " was not read";
+            }
         }
         for (const Record& r : g.records)
             EXPECT_EQ(r.entry->NumFrames, data.RecordId(r)) << r.settings << " " << r.prefix << " is not in its entry";

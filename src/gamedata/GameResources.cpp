@@ -69,6 +69,13 @@ HRESULT GameResources::LoadTables(std::span<const TableRows> tables, int world, 
                     return E_FAIL;
                 }
                 sets.push_back(row.set);
+            } else if (row.font != nullptr) {
+                // The font tells no result: it loaded when its sheet did (the sheet's
+                // error box is shown otherwise). A missing description leaves it
+                // without glyphs, as it would anywhere.
+                row.font->LoadFont(path, std::string(kPictureFolder) + row.description);
+                if (row.font->texFont.pTexture == nullptr) return E_FAIL;
+                textures.push_back(&row.font->texFont);
             } else {
                 if (LoadTexture(row.texture, path.c_str()) != S_OK) return E_FAIL;
                 textures.push_back(row.texture);
@@ -89,7 +96,6 @@ void GameResources::Release(std::vector<Texture*>& textures, std::vector<Texture
 }
 
 HRESULT GameResources::LoadCommonTextures() {
-    // Not yet built: the hint font (Interface\\HintFont.fpt with Interface\\HintFont.dds).
     return LoadTables(CommonTableRows(), nWorld, CommonTextureList, CommonSetList);
 }
 
@@ -98,7 +104,6 @@ HRESULT GameResources::LoadProjectileTextures() {
 }
 
 HRESULT GameResources::LoadBonusTextures() {
-    // Not yet built: the score font (Bonuses\\FlyScore.fpt with Bonuses\\FlyScoreFont.dds).
     return LoadTables(BonusTableRows(), nWorld, BonusTextureList, BonusSetList);
 }
 

@@ -7,17 +7,21 @@ namespace {
 
 // A texture set with no record, or with one record, or with a pair read from the same keys.
 constexpr StripRow Set(const char* file, TextureSet& slot) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld};
 }
 constexpr StripRow Set(const char* file, TextureSet& slot, const char* section, const char* prefix, AnimParams& record) {
-    return StripRow{file, &slot, nullptr, section, prefix, &record, 1, kEveryWorld};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &record, 1, kEveryWorld};
 }
 constexpr StripRow Pair(const char* file, TextureSet& slot, const char* section, const char* prefix, AnimParams& first) {
-    return StripRow{file, &slot, nullptr, section, prefix, &first, 2, kEveryWorld};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &first, 2, kEveryWorld};
 }
 // A single texture, loaded whole.
 constexpr StripRow Picture(const char* file, Texture& slot) {
-    return StripRow{file, nullptr, &slot, nullptr, nullptr, nullptr, 0, kEveryWorld};
+    return StripRow{file, nullptr, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld};
+}
+// A bitmap font: its sheet, which the group lists as a texture, and its description.
+constexpr StripRow Font(const char* sheet, const char* description, BitmapFont& font) {
+    return StripRow{sheet, nullptr, nullptr, &font, description, nullptr, nullptr, nullptr, 0, kEveryWorld};
 }
 
 constexpr WorldMask Worlds(int a) { return 1u << a; }
@@ -89,6 +93,10 @@ constexpr StripRow kGhostRows[] = {
 
 // --- The projectile group ---------------------------------------------------------
 
+constexpr StripRow kHintFontRows[] = {
+    Font("Interface\\HintFont.dds", "Interface\\HintFont.fpt", HintFont),
+};
+
 constexpr StripRow kFireballRows[] = {
     Set("Effects\\FireballHead.dds", FireballTextures.FireballHead, "FIREBALL", "Head", FireballAnims[FireballAnim::Head]),
     Set("Effects\\FireballTrail.tga", FireballTextures.FireballTrail, "FIREBALL", "Trail", FireballAnims[FireballAnim::Trail]),
@@ -134,6 +142,7 @@ constexpr StripRow kBonusRows[] = {
     Picture("Bonuses\\Hint_PowerUp.dds", BonusTextures.Hint_PowerUp),
     Picture("Bonuses\\Hint_RangeUp.dds", BonusTextures.Hint_RangeUp),
     Picture("Bonuses\\Hint_SpeedUp.dds", BonusTextures.Hint_SpeedUp),
+    Font("Bonuses\\FlyScoreFont.dds", "Bonuses\\FlyScore.fpt", BonusTextures.FlyScore),
 };
 
 constexpr StripRow kBonusBoxRows[] = {
@@ -483,8 +492,13 @@ constexpr StripRow kBossMaskRows[] = {
 
 
 constexpr TableRows kCommonTables[] = {
-    {kHeroSettings, kHeroRows},   {kSnowballSettings, kSnowballRows}, {kBigSnowballSettings, kBigSnowballRows},
-    {kKnockSettings, kKnockRows}, {kClockSettings, kClockRows},       {kGhostSettings, kGhostRows},
+    {kHeroSettings, kHeroRows},
+    {kSnowballSettings, kSnowballRows},
+    {kBigSnowballSettings, kBigSnowballRows},
+    {kKnockSettings, kKnockRows},
+    {kClockSettings, kClockRows},
+    {kGhostSettings, kGhostRows},
+    {nullptr, kHintFontRows},  // no records
 };
 
 constexpr TableRows kProjectileTables[] = {

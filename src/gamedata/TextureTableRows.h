@@ -6,6 +6,8 @@
 
 #include "engine/Texture.h"
 
+class BitmapFont;
+
 // The worlds a row loads in, one bit per world 0 to 3; most rows load in every world
 // (and in a world outside 0 to 3, where the world's own rows load nothing).
 using WorldMask = unsigned;
@@ -14,7 +16,9 @@ inline constexpr WorldMask kEveryWorld = ~0u;
 struct StripRow {
     const char* file;        // under Data\Game
     TextureSet* set;         // the slot: a texture set cut from a tall picture, or
-    Texture* texture;        // one whole picture
+    Texture* texture;        // one whole picture, or
+    BitmapFont* font;        // a bitmap font: its sheet, then its description
+    const char* description; // a font's description (.fpt), under Data\Game
     const char* section;     // the records' section and key prefix in the table's settings file
     const char* prefix;
     AnimParams* records;     // where the records go; null when the picture has none

@@ -14,6 +14,7 @@ ClockTextureTable ClockTextures;
 AnimParams ClockAnims[ClockAnim::Count];
 GhostTextureTable GhostTextures;
 AnimParams GhostAnims[GhostAnim::Count];
+BitmapFont HintFont;
 FireballTextureTable FireballTextures;
 AnimParams FireballAnims[FireballAnim::Count];
 FireSplinterTextureTable FireSplinterTextures;

@@ -9,6 +9,7 @@
 // place, empty. Records read as a pair (one per facing) take two consecutive entries;
 // a name below marks the first, the second follows it.
 
+#include "engine/BitmapFont.h"
 #include "engine/Texture.h"
 
 // The kinds of monster resources, loaded and released one kind at a time. The Tornado's
@@ -128,6 +129,7 @@ struct BonusTextureTable {
     TextureSet Bonus[14];
     TextureSet RedBonusSpark, BlueBonusSpark, GreenBonusSpark;
     Texture Hint_Life, Hint_PowerUp, Hint_RangeUp, Hint_SpeedUp;
+    BitmapFont FlyScore;  // the score popups' digits
 };
 namespace BonusAnim {
 enum : int {
@@ -436,6 +438,7 @@ extern ClockTextureTable ClockTextures;
 extern AnimParams ClockAnims[ClockAnim::Count];
 extern GhostTextureTable GhostTextures;
 extern AnimParams GhostAnims[GhostAnim::Count];
+extern BitmapFont HintFont;  // the flying letters of the hints
 
 extern FireballTextureTable FireballTextures;
 extern AnimParams FireballAnims[FireballAnim::Count];
