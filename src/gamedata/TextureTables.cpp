@@ -15,16 +15,19 @@ AnimParams ClockAnims[ClockAnim::Count];
 GhostTextureTable GhostTextures;
 AnimParams GhostAnims[GhostAnim::Count];
 BitmapFont HintFont;
+
 FireballTextureTable FireballTextures;
 AnimParams FireballAnims[FireballAnim::Count];
 FireSplinterTextureTable FireSplinterTextures;
 AnimParams FireSplinterAnims[FireSplinterAnim::Count];
 BubbleballTextureTable BubbleballTextures;
 AnimParams BubbleballAnims[BubbleballAnim::Count];
+
 BonusTextureTable BonusTextures;
 AnimParams BonusAnims[BonusAnim::Count];
 BonusBoxTextureTable BonusBoxTextures;
 AnimParams BonusBoxAnims[BonusBoxAnim::Count];
+
 RedMonsterTextureTable RedMonsterTextures;
 AnimParams RedMonsterAnims[RedMonsterAnim::Count];
 GreenMonsterTextureTable GreenMonsterTextures;
