@@ -3,7 +3,8 @@
 // it lists every asset that does not load.
 //
 // The table grows with the game: each part that loads data adds its section below
-// (the world scenery, the texture tables and the monster kinds join as they are built).
+// (the world scenery joins as it is built). The texture tables and the monster kinds
+// have a check of their own below.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include "engine/BitmapFont.h"
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "gamedata/GameResources.h"
+#include "gamedata/TextureTableRows.h"
+#include "gamedata/TextureTables.h"
 #include "platform/audio.h"
 #include "platform/dialog.h"
 #include "support/DrawingDevice.h"
@@ -149,6 +153,75 @@ TEST(DataCheckTest, EverythingTheGameAsksForLoads) {
     SampleHandles.clear();
 
     EXPECT_EQ(missing, "") << "what does not load:" << missing;
+    EXPECT_EQ(boxes, "") << "error boxes:" << boxes;
+}
+
+// Every picture and animation record of the texture tables that does not load, row by
+// row, so that everything missing is named (a group's loader stops at its first failure).
+std::string TextureTableProblems(SpriteDrawer& drawer, std::span<const TableRows> tables) {
+    std::string problems;
+    for (const TableRows& table : tables) {
+        for (const StripRow& row : table.rows) {
+            const std::string path = std::string("Data\\Game\\") + row.file;
+            bool loaded;
+            if (row.set != nullptr) {
+                TextureSet set;
+                loaded = drawer.LoadTextureSet(&set, path.c_str()) == S_OK;
+                ReleaseTextureSet(set);
+            } else if (row.font != nullptr) {
+                BitmapFont font;
+                font.LoadFont(path, std::string("Data\\Game\\") + row.description);
+                loaded = font.texFont.pTexture != nullptr && !font.Glyphs.empty();
+                ReleaseTexture(font.texFont);
+            } else {
+                Texture texture;
+                loaded = drawer.LoadTexture(&texture, path.c_str()) == S_OK;
+                ReleaseTexture(texture);
+            }
+            if (!loaded) problems += "\n  " + path;
+            if (row.recordCount > 0) {
+                AnimParams record;
+                if (drawer.LoadAnimation(&record, row.section, row.prefix, table.settings) != S_OK)
+                    problems += std::string("\n  ") + table.settings + " [" + row.section + "] " + row.prefix;
+            }
+        }
+    }
+    return problems;
+}
+
+// The texture tables row by row, then the groups and monster kinds as a game start and
+// the level set-up load them, in every world.
+// Waits for pictures still being drawn: the hero, the snowballs and big snowball, the
+// effects (death stars, snowflakes, ice splinters, bomb blasts, smoke, sparks), every
+// monster and every boss. Enable it when they are in the run folder.
+TEST(DataCheckTest, DISABLED_EveryTextureTableLoads) {
+    test::RunFolder run;
+    test::DrawingDevice device;
+    ASSERT_TRUE(device.Ready());
+    std::string boxes;
+    platform::SetMessageBoxObserver([&](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });
+
+    std::string missing = TextureTableProblems(device.drawer(), CommonTableRows()) +
+                          TextureTableProblems(device.drawer(), ProjectileTableRows()) +
+                          TextureTableProblems(device.drawer(), BonusTableRows());
+    for (int k = 0; k < MonsterKind::Count; ++k)
+        missing += TextureTableProblems(device.drawer(), MonsterKindTableRows(k));
+    EXPECT_EQ(missing, "") << "what does not load:" << missing;
+
+    boxes.clear();
+    const int world = nWorld;
+    {
+        GameResources resources;
+        EXPECT_EQ(resources.LoadCommonTextures(), S_OK);
+        EXPECT_EQ(resources.LoadProjectileTextures(), S_OK);
+        for (nWorld = 0; nWorld <= 3; ++nWorld) {
+            EXPECT_EQ(resources.LoadBonusTextures(), S_OK) << "world " << nWorld;
+            resources.ReleaseBonusTextures();
+        }
+        for (int k = 0; k < MonsterKind::Count; ++k) EXPECT_EQ(resources.LoadMonsterKind(k), S_OK) << "kind " << k;
+    }
+    nWorld = world;
+    platform::SetMessageBoxObserver(nullptr);
     EXPECT_EQ(boxes, "") << "error boxes:" << boxes;
 }
 
