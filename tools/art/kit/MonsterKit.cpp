@@ -279,13 +279,12 @@ toolkit::Image TurnStrip(const std::string& picture, const Kind& kind, int frame
     return Strip(picture, frames, [&](cairo_t* cr, int k) {
         const double t = frames > 1 ? static_cast<double>(k) / (frames - 1) : 0;
         Pose p = RestWith(kind, t);
-        // From facing right through facing the viewer to facing left, with a little
-        // hop in the middle of the turn.
+        // From facing right through facing the viewer to facing left, bobbing up in
+        // the middle of the turn with the feet kept on the floor.
         p.facing = 1 - 2 * t;
         if (std::abs(p.facing) < 1e-9) p.facing = 0;
         const double mid = std::sin(kPi * t);
-        p.lift = mid * 2.5;
-        p.squash = 0.06 * (1 - mid) - 0.05 * mid;
+        p.squash = 0.06 * (1 - mid) - 0.07 * mid;
         p.lookX = 0.3;
         p.arms = 0.25 * mid;
         DrawMonster(cr, kind, p, kFrame / 2.0, kGround);
@@ -452,12 +451,12 @@ toolkit::Image DeadStrip(const std::string& picture, const Kind& kind) {
         const double groundY = kGround - lift[k];
         // Lying on its back, its middle is backReach above the ground.
         const double centreY = groundY - kind.backReach * (1 - p.squash * 0.5);
-        const double x = kFrame / 2.0 + 2;
+        const double x = kFrame / 2.0 + kind.lieX;
         const double angle = kind.lieAngle + turn[k];
         DrawMonster(cr, kind, p, x, centreY + kind.centreY, angle);
         if (k <= 2) {
-            DustPuff(cr, x - 16 - k * 3, kGround, 6 - k, 1 - k * 0.3);
-            DustPuff(cr, x + 16 + k * 3, kGround, 5.5 - k, 1 - k * 0.3);
+            DustPuff(cr, kFrame / 2.0 - 15 - k * 2, kGround, 6 - k, 1 - k * 0.3);
+            DustPuff(cr, kFrame / 2.0 + 15 + k * 2, kGround, 5.5 - k, 1 - k * 0.3);
         }
         if (k >= 3) {
             const double headX = x + std::sin(kind.lieAngle) * (kind.height - kind.centreY) * 0.55;

@@ -67,6 +67,7 @@ struct Kind {
     double centreY;    // the body's middle above the feet: it spins and lies around this
     double backReach;  // from the middle to the side it lies on when knocked out
     double lieAngle = -kPi / 2;  // how it lies: on its back (-90 degrees) or upside down
+    double lieX = 2;             // where its middle lies across the frame, from the centre
     double faceX, faceY;  // between the eyes, facing right
     Colour colour;     // its main colour
     Pose rest;         // how it stands

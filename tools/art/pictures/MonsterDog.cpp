@@ -197,6 +197,7 @@ const Kind& Dog() {
         k.centreY = 19;
         k.backReach = 11;
         k.lieAngle = -kPi;
+        k.lieX = -3;
         k.faceX = 14;
         k.faceY = 30;
         k.colour = kFur;
