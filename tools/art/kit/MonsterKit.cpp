@@ -444,6 +444,7 @@ toolkit::Image DeadStrip(const std::string& picture, const Kind& kind) {
     return Strip(picture, 8, [&](cairo_t* cr, int k) {
         Pose p = RestWith(kind, k / 7.0);
         p.eyes = Eyes::Dizzy;
+        p.lying = true;
         p.squash = squash[k];
         p.legs = k < 3 ? -1 : 0.5;
         p.arms = k < 3 ? 1 : -0.5;

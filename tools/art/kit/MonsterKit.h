@@ -56,6 +56,7 @@ struct Pose {
     double shiver = 0;   // a trembling offset, px
     double special = 0;  // each kind's own extra: a cheek puff, a wing beat, a spin...
     double special2 = 0;
+    bool lying = false;  // knocked out on its back (a kind may rest its head on the floor)
 };
 
 using Rig = std::function<void(cairo_t*, const Pose&)>;

@@ -123,8 +123,9 @@ void DrawBird(cairo_t* cr, const Pose& p) {
         cairo_stroke(cr);
     }
 
-    // Near wing: folded along the side, or spread.
-    if (spread > 0) {
+    // Near wing: folded along the side, or spread; tucked out of sight when it lies limp.
+    if (p.arms < -0.25) {
+    } else if (spread > 0) {
         Wing(cr, rx * 0.85 - f * 2, wingY, 1, p.special - 0.1 * f, spread, true);
     } else {
         DrawShape(cr, [&](cairo_t* c) {

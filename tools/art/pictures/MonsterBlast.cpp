@@ -16,7 +16,7 @@ namespace {
 using namespace palette;
 using namespace monster;
 
-const Colour kShell = Mix(kNight, kPlum, 0.35);
+const Colour kShell = Mix(kNight, kPlum, 0.55);
 const Colour kSmoke = Mix(kSnowShade, kDeepShadow, 0.42);
 
 // A spiky cartoon burst of radius r with uneven points.

@@ -19,7 +19,7 @@ using namespace monster;
 
 const Colour kFur = kPlum;
 const Colour kBelly = LightOf(kPlum, 0.5);
-const Colour kShell = Mix(kNight, kPlum, 0.35);
+const Colour kShell = Mix(kNight, kPlum, 0.55);
 const Colour kBand = kGold;
 const Colour kNose = kRose;
 const Colour kPalm = Mix(kRose, kSnow, 0.45);
@@ -74,7 +74,9 @@ void DrawBomb(cairo_t* cr, double cx, double groundY, double t, double tilt = 0)
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, tilt);
     GroundShadow(cr, 0, r + kLine - 0.5, r * 0.9, 2, tilt == 0 ? 0.3 : 0);
-    DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, 0, 0, r, r); }, Part(kShell, true));
+    ShapeStyle shell = Part(kShell, true);
+    shell.light = 0.6;  // a bright rim, so that it stands out on the night world too
+    DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, 0, 0, r, r); }, shell);
     // A gold collar where the fuse comes out.
     ShapeStyle band = Part(kBand);
     band.outline = 2.0;
@@ -238,8 +240,8 @@ const Kind& Bomber() {
         k.height = 34;
         k.centreY = 19;
         k.backReach = 14.5;
-        k.faceX = 6;
-        k.faceY = 27;
+        k.faceX = 5;
+        k.faceY = 21;
         k.colour = kFur;
         k.rest.eyes = Eyes::Open;
         k.rest.lookX = 0.4;
@@ -260,8 +262,7 @@ toolkit::Image Run() {
         p.gait = k / 8.0;
         p.stride = 1;
         p.lean = 0.1;
-        p.eyes = Eyes::Happy;
-        p.mouth = 0;
+        p.lookX = 0.7;
         DrawMonster(cr, Bomber(), p, 32, kGround);
     });
 }

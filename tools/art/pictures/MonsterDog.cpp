@@ -118,7 +118,8 @@ void DrawDog(cairo_t* cr, const Pose& p) {
         SetColour(cr, LightOf(kFur, 0.7));
         cairo_fill(cr);
     }
-    const double hx = f * 12.5 - (1 - f) * 0.5, hy = cy - 9.5 + sit * 1;
+    // Lying belly up the head drops level with the body, so that it rests on the floor.
+    const double hx = f * 12.5 - (1 - f) * 0.5 + (p.lying ? 1.5 : 0), hy = cy - 9.5 + sit * 1 + (p.lying ? 9 : 0);
     DrawShape(cr, [&](cairo_t* c) {
         // A spiky ruff of frosty fur on the chest.
         StarPath(c, hx - 2.5 * f, hy + 8.5, 7.5, 5.2, 9, 0.2);

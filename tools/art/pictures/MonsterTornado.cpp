@@ -101,7 +101,8 @@ void DrawTornado(cairo_t* cr, const Pose& p) {
         for (int i = 0; i < kBands; ++i) {
             const Band& b = bands[i];
             for (int s = 0; s < 2; ++s) {
-                const double a0 = std::fmod(turn * (1.5 + spin * 2) + i * 1.1 + s * kPi, 2 * kPi);
+                // Two whole turns a strip, so that the loops join.
+                const double a0 = std::fmod(turn * 2 + i * 1.1 + s * kPi, 2 * kPi);
                 cairo_new_path(cr);
                 bool started = false;
                 for (int j = 0; j <= 8; ++j) {

@@ -156,6 +156,13 @@ void DrawTusk(cairo_t* cr, const Pose& p) {
         cairo_fill(cr);
     }
 
+    // Seen from the front the head comes before the legs; from the side they are in front.
+    const bool headInFront = f < 0.5;
+    if (headInFront) {
+        leg(false, true);
+        leg(true, true);
+    }
+
     // Head: ear, skull, brow and eyes, snout, tusks.
     const double hx = bx + brx * 0.62 * f + 2.5 * f, hy = cy - 1.5;
     DrawShape(cr, [&](cairo_t* c) {
@@ -216,8 +223,10 @@ void DrawTusk(cairo_t* cr, const Pose& p) {
 
     if (wings > 0) BackWing(cr, bx + 3 - f * 3, cy - bry + 3, p.special, 1.05 * wings, true);
 
-    leg(false, true);
-    leg(true, true);
+    if (!headInFront) {
+        leg(false, true);
+        leg(true, true);
+    }
 }
 
 const Kind& TuskKind() {
