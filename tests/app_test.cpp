@@ -83,14 +83,12 @@ TEST_F(AppTest, FastStartKeepsTheLoadingScreenUpThreeSeconds) {
 }
 
 TEST(LoadingWaitTest, WaitsOnlyForWhatIsLeft) {
-    platform::UseTestClock(20000);
-    platform::AdvanceTestClock(1200);
-    WaitOutLoadingScreen(20000);
-    EXPECT_EQ(platform::TimeGetTime(), 20000u + 3000u);  // slept the missing 1800 ms
+    platform::UseTestClock(21200);
+    WaitOutLoadingScreen(20000, 21200);
+    EXPECT_EQ(platform::TimeGetTime(), 21200u + 1800u);  // slept the missing 1800 ms
 
-    platform::UseTestClock(20000);
-    platform::AdvanceTestClock(3500);
-    WaitOutLoadingScreen(20000);
+    platform::UseTestClock(23500);
+    WaitOutLoadingScreen(20000, 23500);
     EXPECT_EQ(platform::TimeGetTime(), 23500u);  // a slow start does not wait at all
     platform::UseRealClock();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/GameState.h"
 #include "engine/LevelSetup.h"
+#include "engine/LoadingScreen.h"
 #include "engine/Log.h"
 #include "engine/Singletons.h"
 #include "engine/Sound.h"
@@ -51,7 +52,12 @@ HRESULT InitApp() {
 
     g_Window->ShowAppWindow();
 
-    // Not yet built: the loading pictures, the name picture and loading step 1.
+    if (pd3dDevice) {
+        LoadLoadingScreens();
+        g_Screen->LoadTexture(&texName, "Data\\Menu\\Custom\\Name.dds");
+        DrawLoadingScreen(true);
+    }
+    SetLoadingStep(1);
     const DWORD t0 = platform::TimeGetTime();
 
     const HRESULT inputResult = g_Input->InitDirectInput(hAppInstance, hMainWnd);
@@ -69,11 +75,17 @@ HRESULT InitApp() {
         nWorld = static_cast<int>(g_Menu->PackManager.GetWorld());
         platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
-        // Not yet built: the loading screen without the name picture, loading step 1.
+        DrawLoadingScreen(false);
+        SetLoadingStep(1);
         g_World->Init();
-        // Not yet built: loading step 2.
+        SetLoadingStep(2);
         CopyLevelGrids();
-        // Not yet built: the game, the lives and the interface.
+        // Not yet built: the game.
+        nLives = 10;
+        SetLoadingStep(11);
+        // Not yet built: the interface.
+        g_Screen->ClearScreen(0xFF000000);
+        SetLoadingStep(12);
         pMusic->Play(false);
         // Not yet built: the menu's next gameplay track, forced.
     } else {
@@ -82,12 +94,18 @@ HRESULT InitApp() {
     }
     bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
 
-    WaitOutLoadingScreen(t0);
+    const DWORD t1 = platform::TimeGetTime();
+    SetLoadingStep(12);
+    WaitOutLoadingScreen(t0, t1);
+
+    // The name picture belongs to start-up alone; the step goes back to 0 unseen.
+    ReleaseTexture(texName);
+    nLoadingStep = 0;
     return S_OK;
 }
 
-void WaitOutLoadingScreen(DWORD since) {
-    const DWORD shown = platform::TimeGetTime() - since;
+void WaitOutLoadingScreen(DWORD t0, DWORD t1) {
+    const DWORD shown = t1 - t0;
     if (shown < kLoadingScreenMs) platform::SleepMs(kLoadingScreenMs - shown);
 }
 
@@ -116,7 +134,7 @@ int WinMain(const void* instance) {
     pMusic = nullptr;
     g_Input->ReleaseDirectInput();
     g_D3D->Cleanup();
-    // Not yet built: releasing the loading pictures.
+    ReleaseLoadingScreens();
     delete pLog;
     pLog = nullptr;
     platform::DestroyAppWindow(hMainWnd);

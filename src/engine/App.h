@@ -20,8 +20,9 @@ void AppFrame();
 platform::LRESULT WndProc(platform::WindowHandle window, unsigned message, platform::WPARAM wParam,
                           platform::LPARAM lParam);
 
-// Sleeps until the loading screen, up since `since`, has been shown long enough.
-void WaitOutLoadingScreen(DWORD since);
+// Sleeps until the loading screen, up from t0 and still up at t1, has been shown long
+// enough.
+void WaitOutLoadingScreen(DWORD t0, DWORD t1);
 
 // main: builds the singletons, runs WinMain, destroys them.
 int RunProgram();

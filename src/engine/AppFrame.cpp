@@ -1,6 +1,7 @@
 #include "engine/App.h"
 #include "engine/GameState.h"
 #include "engine/LevelSetup.h"
+#include "engine/LoadingScreen.h"
 #include "engine/Singletons.h"
 #include "engine/Sound.h"
 
@@ -27,7 +28,14 @@ void AppFrame() {
     if (!pd3dDevice) return;
 
     if (nGameMode == 0) {
-        // Not yet built: rebuilding the menu after a game.
+        if (bReturnToMenu) {
+            // The menu is rebuilt behind its loading picture.
+            g_Screen->ClearScreen(0xFF000000);
+            if (pMusic != nullptr) pMusic->Stop();
+            DrawLoadingScreen(false);
+            SetLoadingStep(1);
+            // Not yet built: the menu (which clears bReturnToMenu).
+        }
         g_Screen->BeginScene();
         // Not yet built: the menu frame.
         DrawFrameRate();
@@ -35,12 +43,13 @@ void AppFrame() {
     } else {
         // Not yet built: the music playlist.
         if (bStartLevel) {
-            // A new game or a new pack.
+            // A new game or a new pack, set up behind the world's loading picture.
             bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
             if (pMusic != nullptr) pMusic->Stop();
-            // Not yet built: the world's loading screen and loading step 1.
+            DrawLoadingScreen(false);
+            SetLoadingStep(1);
             g_World->Init();
-            // Not yet built: loading step 2.
+            SetLoadingStep(2);
             CopyLevelGrids();
             if (bNextPack) {
                 // Not yet built: the game's level reset and the new world's bonus pictures.
@@ -50,9 +59,10 @@ void AppFrame() {
                 nLives = nDifficulty == 0 ? 100 : 10;
                 // Not yet built: the next playlist track, forced, unless the level has a boss.
             }
-            // Not yet built: loading step 11 and the interface.
+            SetLoadingStep(11);
+            // Not yet built: the interface.
             g_Screen->ClearScreen(0xFF000000);
-            // Not yet built: loading step 12.
+            SetLoadingStep(12);
             bStartLevel = false;
         }
         g_World->Update();

@@ -112,6 +112,12 @@ struct Archive {
     }
 };
 
+AssetRequestObserver requestObserver;
+
+void Notify(AssetRequest::Kind kind, const char* path, const char* section = "", const char* prefix = "") {
+    if (requestObserver) requestObserver(AssetRequest{kind, path, section, prefix});
+}
+
 Archive mainArchive("Data\\data.arf", 1000);
 Archive customArchive("Data\\customdata.arf", 100);
 
@@ -194,6 +200,8 @@ constexpr AnimKey kAnimKeys[] = {
 
 }  // namespace
 
+void SetAssetRequestObserver(AssetRequestObserver observer) { requestObserver = std::move(observer); }
+
 void CloseArchives() {
     mainArchive.Close();
     customArchive.Close();
@@ -220,6 +228,7 @@ bool AssetLoader::EqualsNoCase(std::string a, std::string b) {
 }
 
 HRESULT AssetLoader::LoadTexture(Texture* out, const char* path, const RECT* part, D3DFORMAT format) {
+    Notify(AssetRequest::Kind::Texture, path);
     const D3DFORMAT chosen = ChooseFormat(format);
     platform::Image image;
     if (!ReadImage(*this, path, image) || !pd3dDevice) return CantLoad(path);
@@ -243,6 +252,7 @@ HRESULT AssetLoader::LoadTexture(Texture* out, const char* path, const RECT* par
 }
 
 HRESULT AssetLoader::LoadTextureSet(TextureSet* out, const char* path, D3DFORMAT format) {
+    Notify(AssetRequest::Kind::TextureSet, path);
     const D3DFORMAT chosen = ChooseFormat(format);
     platform::Image image;
     if (!ReadImage(*this, path, image) || !pd3dDevice || image.width > kMaxTextureSide) return CantLoad(path);
@@ -260,6 +270,7 @@ HRESULT AssetLoader::LoadTextureSet(TextureSet* out, const char* path, D3DFORMAT
 }
 
 HRESULT AssetLoader::LoadAnimation(AnimParams* out, const char* section, const char* prefix, const char* settingsPath) {
+    Notify(AssetRequest::Kind::Animation, settingsPath, section, prefix);
     for (const AnimKey& key : kAnimKeys) {
         const std::string name = std::string(prefix) + key.suffix;
         bool usable;

@@ -7,6 +7,7 @@
 // that path on disk is read. Settings files never come from an archive.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,19 @@ public:
     // "<key> can't load from - <settingsPath>"), the keys before it filled in.
     HRESULT LoadAnimation(AnimParams* out, const char* section, const char* prefix, const char* settingsPath);
 };
+
+// One thing a loader is asked for, as a watcher sees it before the load runs.
+struct AssetRequest {
+    enum class Kind { Texture, TextureSet, Animation };
+    Kind kind = Kind::Texture;
+    std::string path;     // the picture, or the settings file of an animation record
+    std::string section;  // an animation record's section and key prefix
+    std::string prefix;
+};
+
+// Tests watch what the game asks to load, in order; null stops watching.
+using AssetRequestObserver = std::function<void(const AssetRequest&)>;
+void SetAssetRequestObserver(AssetRequestObserver observer);
 
 // The archives are opened and indexed on first use and stay open; this closes them, so
 // that the next lookup opens them afresh (at exit, and between tests).

@@ -30,15 +30,25 @@ Sound::Sound(std::string path, int maxPlays, bool isMusic) : bIsMusic(isMusic) {
         platform::FreeStream(hMusicStream);
         hMusicStream = 0;
         pMusicData.reset();
-        // Not yet built: the resource archives are asked first.
-        hMusicStream = platform::CreateStreamFromFile(path);
+        hMusicStream = CreateMusicStream(path);
         return;
     }
 
     nMaxPlays = std::clamp(maxPlays, kMinPlays, kMaxPlays);
-    // Not yet built: the resource archives are asked first.
-    hSample = platform::LoadSampleFile(path, nMaxPlays);
+    DWORD size = 0;
+    // The sample is decoded whole, so the archive's bytes go as soon as it is made.
+    if (const auto bytes = LoadFromArchive(path, &size)) hSample = platform::LoadSample(bytes.get(), size, nMaxPlays);
+    else hSample = platform::LoadSampleFile(path, nMaxPlays);
     SampleHandles.push_back(hSample);
+}
+
+DWORD Sound::CreateMusicStream(const std::string& path) {
+    DWORD size = 0;
+    pMusicData = LoadFromArchive(path, &size);
+    if (!pMusicData) return platform::CreateStreamFromFile(path);
+    const DWORD stream = platform::CreateStreamFromMemory(pMusicData.get(), size);
+    if (stream == 0) pMusicData.reset();
+    return stream;
 }
 
 Sound::~Sound() {
@@ -103,11 +113,11 @@ void Sound::ResumeAllSamples() {
 
 void Sound::ChangeMusic(std::string path, bool loop) {
     if (!bIsMusic || !bSoundReady) return;
+    // The stream goes before the bytes it plays from.
     platform::FreeStream(hMusicStream);
     hMusicStream = 0;
     pMusicData.reset();
-    // Not yet built: the resource archives are asked first.
-    hMusicStream = platform::CreateStreamFromFile(path);
+    hMusicStream = CreateMusicStream(path);
     if (hMusicStream == 0) return;
     SetMusicVolume(static_cast<unsigned>(nMusicVolume));
     Play(loop);

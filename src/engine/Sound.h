@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/AssetLoader.h"
 #include "platform/types.h"
 
-class Sound {
+// Sound files come from the resource archives first, then from disk.
+class Sound : public AssetLoader {
 public:
     Sound(std::string path, int maxPlays, bool isMusic);
     // The music object closes the whole sound device; an effect frees its sample.
@@ -39,6 +41,9 @@ public:
     int nIndex = 0;         // walks the channel lists
 
 private:
+    // The music stream of the file: from the archive's bytes, kept in pMusicData for
+    // as long as the stream plays them, or else from disk. 0 when it does not load.
+    DWORD CreateMusicStream(const std::string& path);
     // Drops the channels that are no longer playing or paused from PlayingChannels.
     void PruneChannels();
 };
