@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/App.h"
@@ -14,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "support/DrawingDevice.h"
+#include "support/GameProcess.h"
 #include "support/LevelFixtures.h"
 #include "support/Scratch.h"
 #include "support/WorldFixtures.h"
@@ -91,6 +94,28 @@ TEST_F(DemoWorldTest, StartUpLoadsTheDemoLevelsWorldAndTheFrameDrawsIt) {
         EXPECT_EQ(test::PixelAt(picture, 400, 400), test::kNearColour);
     }
     EXPECT_EQ(WorldBoxes(), std::vector<std::string>{});
+}
+
+// The real program on the game's own data: the demo's world loads and runs without an
+// error box until the program is ended.
+TEST(DemoWorldEndToEndTest, TheGameRunsTheDemoOnItsOwnData) {
+    test::ScratchDir scratch;
+    test::CopyRunFolderHere();
+    std::string config = test::ReadFile("Data/Config/Config.ini");
+    const std::size_t at = config.find("DemoMode=0");
+    ASSERT_NE(at, std::string::npos);
+    config.replace(at, 10, "DemoMode=1");
+    test::WriteFile("Data/Config/Config.ini", config);
+
+    test::GameProcess game("stderr.txt");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(test::GameProcess::WaitForText("PomkaFWT.log", "Pomka: Frostwick Tales", 20000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+    EXPECT_EQ(game.Terminate(30000), 0);
+
+    EXPECT_NE(test::ReadFile("PomkaFWT.log").find("\nFinished: "), std::string::npos);
+    EXPECT_EQ(test::ReadFile("stderr.txt").find("message box:"), std::string::npos) << test::ReadFile("stderr.txt");
+    EXPECT_NE(test::ReadFile("Data/Config/Config.ini").find("DemoMode=0"), std::string::npos);
 }
 
 }  // namespace
