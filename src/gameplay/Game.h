@@ -1,0 +1,147 @@
+#pragma once
+// The game: the object that plays a level. It owns everything a game creates: the game
+// resources, the hero, his falling body after a death, the particle manager, the bosses,
+// the hurry-up clock and one typed list for every other kind of level object. It starts
+// a game (Init), builds each level from its object layer (GameLevel.cpp), steps a level
+// frame by frame in a fixed rule order (GameStep.cpp), draws the level's objects in
+// layer order and releases everything when the game ends.
+//
+// The objects are made with new, appended and Init-ed at once (score popups and hint
+// letters get no Init); a rule that takes one out of its list deletes it; ResetLevel and
+// ReleaseAll delete whatever remains. The scenery is g_World's: the World part of the
+// game is only its base.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gamedata/World.h"
+#include "gameplay/ObjectList.h"
+
+class GameResources;
+class Hero;
+class DyingHero;
+class Snowball;
+class Monster;
+class KnockedMonster;
+class BossMonsterFly;
+class BossBag;
+class BossTeapot;
+class BossBalloon;
+class BossMask;
+class Clock;
+class Ghost;
+class Bonus;
+class ScorePopup;
+class BonusBox;
+class HintLetter;
+class Fireball;
+class FireSplinter;
+class Bubbleball;
+class TornadoBullet;
+class BomberBomb;
+class BossMonsterBomb;
+class ParticleManager;
+
+// A hint that has to wait while another one is on the screen.
+struct QueuedHint {
+    std::string Text;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Entries of Game::MonsterKindLoaded: the seven monster kinds, then the four bosses.
+namespace LoadedKind {
+inline constexpr int BossBag = 7;
+inline constexpr int BossTeapot = 8;
+inline constexpr int BossBalloon = 9;
+inline constexpr int BossMask = 10;
+inline constexpr int Count = 11;
+}  // namespace LoadedKind
+
+// The frame's game time cut into steps of 1.0 and one last step of the rest: 0 gives
+// one step of 0 (a paused frame still runs every rule), 2.0 gives 1.0 and 1.0. A frame
+// is never longer than the timer's largest, so never more than six steps.
+std::vector<double> CutFrameIntoSteps(double frameTime);
+
+class Game : public World {
+public:
+    Game();
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // A new game: seeds the generator, loads the resources, makes the hero and sets up
+    // the first level from the global grids. 0, or the first failed load's result (its
+    // error box shown); the game is playable either way.
+    HRESULT Init() override;
+    // One frame of play.
+    void Update() override;
+    // The render pass, once a frame, in layer order.
+    void Draw() override;
+
+    // The next level, a new pack or a restart: every object of the level goes and the
+    // level is built again from the grids; the hero, score, lives, power-ups and rule
+    // counters stay.
+    void ResetLevel();
+    // The end of a game: everything the game made is released and deleted.
+    void ReleaseAll();
+    // Loads the monster resources the object layer needs and releases those it does
+    // not, keeping what two levels in a row share. 0, or the first failed load's result.
+    HRESULT LoadLevelMonsterKinds();
+    // The clock, monsters and boss of the object layer, the hero's entry and the music.
+    void PopulateLevel();
+
+    // The y at which a score popup for an object at `y` is placed: the popups made close
+    // together alternate 16 above, 16 below and level with their objects.
+    double PlacePopupY(double y);
+    // Levels until the next God bonus: God_MinFreq to God_MaxFreq of Bonus.ini.
+    static int DrawGodInterval();
+
+    std::unique_ptr<GameResources> pResources;
+    std::unique_ptr<Hero> pHero;
+    OwnedObject<DyingHero> pDyingHero;
+    ObjectList<Snowball> Snowballs;
+    ObjectList<Monster> Monsters;  // every live monster, the boss minions included
+    ObjectList<KnockedMonster> KnockedMonsters;
+    ObjectList<BossMonsterFly> FlyingBossMonsters;  // thrown minions still in the air
+    OwnedObject<BossBag> pBossBag;
+    OwnedObject<BossTeapot> pBossTeapot;
+    OwnedObject<BossBalloon> pBossBalloon;
+    OwnedObject<BossMask> pBossMask;
+    OwnedObject<Clock> pClock;
+    ObjectList<Ghost> Ghosts;
+    ObjectList<Bonus> Bonuses;
+    ObjectList<ScorePopup> ScorePopups;
+    ObjectList<BonusBox> BonusBoxes;
+    ObjectList<HintLetter> HintLetters;
+    std::vector<QueuedHint> HintQueue;
+    ObjectList<Fireball> Fireballs;
+    ObjectList<FireSplinter> FireSplinters;
+    ObjectList<Bubbleball> Bubbleballs;
+    ObjectList<TornadoBullet> TornadoBullets;
+    ObjectList<BomberBomb> BomberBombs;
+    ObjectList<BossMonsterBomb> BossBombs;
+    OwnedObject<ParticleManager> pParticleManager;
+    std::array<int, LoadedKind::Count> MonsterKindLoaded{};
+    int PopupOffset = 0;
+
+    // Whether the previous level of the run had a boss: -1 until the first level is
+    // populated, and kept from game to game.
+    int bPrevLevelWasBoss = -1;
+    // The boss minions' pictures, loaded while any boss is.
+    int bMinionKindLoaded = 0;
+
+private:
+    // One time step of the rules, then the animate pass.
+    void RunStep(double length);
+    void UpdateDyingHero();
+    void StepMonsters();
+    void TakeThrowRequest();
+    void AwardLevelClearBonus();
+    void CheckLevelEnd();
+    void AnimatePass();
+    // Deletes every object of the level, in the order of the lists.
+    void DeleteLevelObjects();
+};

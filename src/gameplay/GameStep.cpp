@@ -1,0 +1,244 @@
+// One frame of play: the frame's game time cut into fixed steps, and for every step
+// the whole rule sequence in its fixed order, ending with the animate pass. Each rule
+// sees what the rules before it did in the same step.
+
+#include "engine/FrameTimer.h"
+#include "engine/GameState.h"
+#include "engine/Sound.h"
+#include "gamedata/Level.h"
+#include "gamedata/Parameters.h"
+#include "gameplay/Game.h"
+#include "gameplay/RuleGlobals.h"
+#include "hero/Hero.h"
+
+namespace {
+
+// The dying hero's body has left the screen below this.
+constexpr double kBodyGoneY = 650.0;
+
+// Takes out and deletes every finished object of the list.
+template <class T>
+void RemoveFinished(ObjectList<T>& list) {
+    for (std::size_t i = 0; i < list.size();) {
+        if (list.Object(i)->bFinished) list.Remove(i);
+        else ++i;
+    }
+}
+
+// The level-clear bonus of a level cleared with no kick or with one: the hint, and the
+// bonus kind dropped at every level-end point, lifted by its Bonus.ini height. A rating
+// of -1 stands for any; kicks and ratings without a row give nothing.
+struct LevelClearAward {
+    int kicks;
+    int rating;
+    std::string HintTextSet::*hint;
+    int bonusKind;
+    int BonusParameters::*lift;
+};
+
+constexpr int kAnyRating = -1;
+
+constexpr LevelClearAward kLevelClearAwards[] = {
+    {0, kAnyRating, &HintTextSet::Wow, 11, &BonusParameters::Great_Height},
+    {1, 0, &HintTextSet::Great, 11, &BonusParameters::Great_Height},
+    {1, 1, &HintTextSet::Nice, 12, &BonusParameters::Nice_Height},
+    {1, 2, &HintTextSet::Good, 13, &BonusParameters::Good_Height},
+};
+
+const LevelClearAward* FindLevelClearAward(int kicks, int rating) {
+    for (const LevelClearAward& award : kLevelClearAwards)
+        if (award.kicks == kicks && (award.rating == kAnyRating || award.rating == rating)) return &award;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<double> CutFrameIntoSteps(double frameTime) {
+    std::vector<double> steps;
+    double t = frameTime > kMaxFrameTime ? kMaxFrameTime : frameTime;
+    while (t > 1.0) {
+        steps.push_back(1.0);
+        t -= 1.0;
+    }
+    steps.push_back(t);
+    return steps;
+}
+
+void Game::Update() {
+    // Not yet built: the debug cheats (CheckDebugCheats), once a frame, paused or not.
+    for (double length : CutFrameIntoSteps(fGameFrameTime)) RunStep(length);
+}
+
+void Game::RunStep(double length) {
+    fStepTime = length;
+    // Not yet built: the boss handlers (UpdateBossBag, UpdateBossTeapot, UpdateBossBalloon,
+    // UpdateBossMask).
+    // Not yet built: the rolling snowballs' hits on the bosses (CheckBossHits).
+
+    pHero->nMonsters = static_cast<int>(Monsters.size());
+    pHero->nKnockedMonsters = static_cast<int>(KnockedMonsters.size());
+    pHero->Update();
+
+    UpdateDyingHero();
+    // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
+    // and his death (CheckHeroDeath).
+    // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
+    // Not yet built: the monsters turning at each other (CheckMonsterBumps), the pushed
+    // and rolling snowballs (UpdateRollingSnowballs) and what they knock out
+    // (CheckRollingSnowballHits).
+    // Not yet built: nClimbingMonsters, the monsters whose climb or drop timer runs.
+    // Not yet built: the ghosts, which chase the hero, leave when he is dead and are
+    // removed when finished.
+    // Not yet built: the clock, off boss levels: its wait sound while it leaves, the
+    // hero and monster count it is fed, the ghost it releases, its leaving, its Update,
+    // and a new clock when it has finished while the hero lives.
+
+    StepMonsters();
+
+    if (Monsters.empty() && pHero->nKicks <= 1 && !bGreatKickPlayed) {
+        sndGreatKick->Play(false);
+        bGreatKickPlayed = 1;
+    }
+
+    // Not yet built: the boss minions that walked off the bottom row (kind 7 beyond x
+    // -100 or 900 on row 13) are removed.
+    // Not yet built: the thrown minions that landed become a BossMonster per boss
+    // present (the facing drawn first), then the others fly on.
+    // Not yet built: the knocked monsters that landed drop their bonus (DropBonus), burst
+    // into ice splinters (BurstIceSplinters) with sndFrozen_Explode and are removed;
+    // the others fly on.
+    // Not yet built: the big snowballs at rest block the hero (BlockRects, BlockLeft,
+    // BlockRight), and the first of a first level shows the FirstSnowball hint.
+
+    TakeThrowRequest();
+
+    // Not yet built: the snowballs (UpdateSnowballs) and the monsters' shots and bombs
+    // (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs, UpdateMonsterShots,
+    // UpdateBubbleballs).
+    pParticleManager.UpdateIfPresent();
+    // Not yet built: the big snowballs worn out by eight wall hits burst (BurstBigSnowball,
+    // sndBigSnowball_Explode), throwing out a rider.
+
+    // The lists below are pruned before they are stepped: an object that finishes in
+    // its step is still drawn once.
+    RemoveFinished(Bonuses);
+    // Not yet built: the bonuses and their pickups (UpdateBonuses).
+    // Not yet built: the score popups whose done flag is set are removed.
+    ScorePopups.UpdateEach();
+    RemoveFinished(HintLetters);
+    HintLetters.UpdateEach();
+    // Not yet built: the queued hints come on once the screen is free (UpdateHintQueue).
+    RemoveFinished(BonusBoxes);
+    // Not yet built: the bonus boxes and their coming (UpdateBonusBoxes).
+
+    AwardLevelClearBonus();
+    CheckLevelEnd();
+    AnimatePass();
+}
+
+void Game::UpdateDyingHero() {
+    if (!pDyingHero) return;
+    GameObject* body = pDyingHero.Object();
+    body->Update();
+    if (body->posy <= kBodyGoneY) return;
+    if (nLives <= 0) {
+        // The body stays, so this holds every step until the interface leaves.
+        bGameOver = 1;
+    } else if (bDemoMode) {
+        // The attract demo ends at its first death.
+        bReturnToMenu = true;
+        bQuitToMenu = 1;
+    } else {
+        pDyingHero.Delete();
+        pHero->Init();
+        pHero->ResetPowerUps();
+    }
+}
+
+void Game::StepMonsters() {
+    for (std::size_t i = 0; i < Monsters.size(); ++i) {
+        GameObject* monster = Monsters.Object(i);
+        monster->HeroX = pHero->posx;
+        monster->HeroY = pHero->posy;
+        monster->HeroColumn = pHero->column;
+        monster->HeroRow = pHero->row;
+        // Not yet built: under the Teapot, a minion stops its first kind of upward jump
+        // after two.
+        monster->Update();
+        // Not yet built: a hero riding inside this rolling snowball moves with it, then
+        // its bLastMonster = 0.
+    }
+    // Not yet built: the one monster left has bLastMonster = 1.
+}
+
+void Game::TakeThrowRequest() {
+    Hero& hero = *pHero;
+    if (!hero.bThrowRequest || hero.bFinished || hero.bInSnowball) return;
+    // Not yet built: the kick, which takes the request first: the first big snowball at
+    // rest on the ground that the hero touches (its box widened by 2 px a side) rolls
+    // away from him, for 500 points with a popup, nKicks + 1, bKicked, ChainScore 1000
+    // and sndHero_Kick.
+    hero.bThrowRequest = 0;
+    // Not yet built: the Snowball, from (posx - 2 or posx + 2 by the facing, posy - 4)
+    // at vx_start x Range away from him and vy_start, with his Power and Range.
+    sndHero_Throw->Play(false);
+}
+
+void Game::AwardLevelClearBonus() {
+    if (!Monsters.empty() || !KnockedMonsters.empty() || bBossLevel) return;
+    Hero& hero = *pHero;
+    if (hero.nKicks != 0 && hero.nKicks != 1) return;
+    if (FindLevelClearAward(hero.nKicks, hero.Rating) != nullptr) {
+        // Not yet built: the award's hint through ShowHint at (400, 300) with delay 350,
+        // then one Bonus of its kind per level-end point, at the point lifted by its
+        // height, appended and Init-ed.
+    }
+    // Given once a level.
+    hero.nKicks = -1;
+}
+
+void Game::CheckLevelEnd() {
+    Hero& hero = *pHero;
+    // Snowballs, bonus boxes, shots, bombs, ghosts and particles hold no level open.
+    const bool cleared = !hero.bFinished && Monsters.empty() && KnockedMonsters.empty() &&
+                         FlyingBossMonsters.empty() && Bonuses.empty() && ScorePopups.empty() && !pBossBag &&
+                         !pBossTeapot && !pBossBalloon && !pBossMask && HintLetters.empty() && HintQueue.empty();
+    if (!cleared) return;
+    if (hero.LevelEndState == -1) {
+        hero.LevelEndState = 0;
+        // Not yet built: the clock and every ghost leave.
+    }
+    if (hero.bGodMode && hero.LevelEndState < 2) {
+        // A flying hero has no happy pose to show.
+        hero.LevelEndState = 2;
+        // Not yet built: the clock and every ghost leave.
+        hero.bActionAnim = 0;
+    }
+    if (hero.LevelEndState == 3) bLevelComplete = 1;
+}
+
+// Not the render pass's order.
+void Game::AnimatePass() {
+    bDrawPass = 0;
+    pBossBag.DrawIfPresent();
+    pBossTeapot.DrawIfPresent();
+    pBossBalloon.DrawIfPresent();
+    pBossMask.DrawIfPresent();
+    BonusBoxes.DrawEach();
+    BomberBombs.DrawEach();
+    if (!pHero->bFinished) pHero->Draw(0, 1);
+    pDyingHero.DrawIfPresent();
+    Monsters.DrawEach();
+    BossBombs.DrawEach();
+    KnockedMonsters.DrawEach();
+    FlyingBossMonsters.DrawEach();
+    Bonuses.DrawEach();
+    Ghosts.DrawEach();
+    pClock.DrawIfPresent();
+    pParticleManager.DrawIfPresent();
+    Fireballs.DrawEach();
+    FireSplinters.DrawEach();
+    Bubbleballs.DrawEach();
+    TornadoBullets.DrawEach();
+    ScorePopups.DrawEach();
+}
