@@ -66,13 +66,15 @@ protected:
         bQuitToMenu = 0;
     }
 
-    // A game running on level `level` of stage `stage`, its world loaded.
+    // A game running on level `level` of stage `stage`, its world loaded and its game
+    // started.
     void Play(int stage, int level) {
         ASSERT_TRUE(g_Menu->PackManager.SelectLevel(stage, level));
         nWorld = static_cast<int>(g_Menu->PackManager.GetWorld());
         nGameMode = 1;
         ASSERT_EQ(g_World->Init(), S_OK);
         CopyLevelGrids();
+        g_Game->Init();
     }
 
     test::ScratchDir scratch;

@@ -72,7 +72,7 @@ HRESULT InitApp() {
     if (ReadConfigInt("DemoMode", 0) != 0) {
         bDemoMode = 1;
         g_Menu->PackManager.NextDemoLevel(false);
-        nWorld = static_cast<int>(g_Menu->PackManager.GetWorld());
+        nWorld = WorldOfCurrentLevel();
         platform::ProfileWriteString(kConfigSection, "DemoMode", "0", kConfigPath);
         nGameMode = 1;
         DrawLoadingScreen(false);
@@ -80,7 +80,7 @@ HRESULT InitApp() {
         g_World->Init();
         SetLoadingStep(2);
         CopyLevelGrids();
-        // Not yet built: the game.
+        g_Game->Init();
         nLives = 10;
         SetLoadingStep(11);
         // Not yet built: the interface.

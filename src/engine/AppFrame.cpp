@@ -4,6 +4,7 @@
 #include "engine/LoadingScreen.h"
 #include "engine/Singletons.h"
 #include "engine/Sound.h"
+#include "gamedata/GameResources.h"
 
 namespace {
 
@@ -52,10 +53,11 @@ void AppFrame() {
             SetLoadingStep(2);
             CopyLevelGrids();
             if (bNextPack) {
-                // Not yet built: the game's level reset and the new world's bonus pictures.
+                g_Game->ResetLevel();
+                g_Game->pResources->LoadBonusTextures();
                 bNextPack = 0;
             } else {
-                // Not yet built: the game.
+                g_Game->Init();
                 nLives = nDifficulty == 0 ? 100 : 10;
                 // Not yet built: the next playlist track, forced, unless the level has a boss.
             }
@@ -66,10 +68,12 @@ void AppFrame() {
             bStartLevel = false;
         }
         g_World->Update();
-        // Not yet built: updating the interface and the game.
+        // Not yet built: updating the interface.
+        g_Game->Update();
         g_Screen->BeginScene();
         g_World->Draw();
-        // Not yet built: drawing the game and the interface.
+        g_Game->Draw();
+        // Not yet built: drawing the interface.
         DrawFrameRate();
         g_Screen->EndScene();
 
@@ -88,15 +92,16 @@ void AppFrame() {
                 packs.NextLevel(true);
                 bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
                 CopyLevelGrids();
-                // Not yet built: the game's level reset, the interface's reset and its
-                // just-loaded flag.
+                g_Game->ResetLevel();
+                // Not yet built: the interface's reset and its just-loaded flag.
                 bLevelDone = 0;
             } else {
                 bLevelDone = 0;
                 if (packs.SelectLevel(packs.nStage + 1, 0)) {
-                    nWorld = static_cast<int>(packs.GetWorld());
+                    nWorld = WorldOfCurrentLevel();
                     g_World->Release();
-                    // Not yet built: releasing the interface and the world's bonus pictures.
+                    // Not yet built: releasing the interface.
+                    g_Game->pResources->ReleaseBonusTextures();
                     bNextPack = 1;
                     bStartLevel = true;
                 } else {
@@ -109,7 +114,8 @@ void AppFrame() {
         if (bQuitToMenu || leaveGame) {
             bQuitToMenu = 0;
             g_World->Release();
-            // Not yet built: releasing the interface and the game's objects.
+            // Not yet built: releasing the interface.
+            g_Game->ReleaseAll();
             nGameMode = 0;
             g_Screen->ClearScreen(0xFF000000);
         }

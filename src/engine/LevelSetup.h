@@ -7,3 +7,8 @@
 // and the level index into nLevelIndex; then the world's level start (block tiles and
 // point lists); then the object grid into ObjectGrid, which the game's set-up reads.
 void CopyLevelGrids();
+
+// The world of the current level for nWorld: 0 to 3. A pack may hold any number there;
+// one outside the four worlds is logged and played as world 0, so that nothing indexes
+// past the tables of the worlds.
+int WorldOfCurrentLevel();

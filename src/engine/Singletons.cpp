@@ -7,6 +7,7 @@ Singleton<AppWindow> g_Window;
 Singleton<FrameTimer> g_Timer;
 Singleton<Menu> g_Menu;
 Singleton<World> g_World;
+Singleton<Game> g_Game;
 
 void CreateSingletons() {
     g_Input.Create();
@@ -16,9 +17,11 @@ void CreateSingletons() {
     g_Timer.Create();
     g_Menu.Create();
     g_World.Create();
+    g_Game.Create();
 }
 
 void DestroySingletons() {
+    g_Game.Destroy();
     g_World.Destroy();
     g_Menu.Destroy();
     g_Timer.Destroy();

@@ -7,6 +7,7 @@
 //   g_Timer    the frame timer
 //   g_Menu     the menu, holding the packs, players and scores
 //   g_World    the scenery of the level being played
+//   g_Game     the game: the level's objects and its rules
 // Later objects of the program join this list in their place as they are written.
 
 #include "engine/AppWindow.h"
@@ -16,6 +17,7 @@
 #include "engine/Singleton.h"
 #include "engine/SpriteDrawer.h"
 #include "gamedata/World.h"
+#include "gameplay/Game.h"
 #include "menus/Menu.h"
 
 extern Singleton<Input> g_Input;
@@ -25,6 +27,8 @@ extern Singleton<AppWindow> g_Window;
 extern Singleton<FrameTimer> g_Timer;
 extern Singleton<Menu> g_Menu;
 extern Singleton<World> g_World;
+// Not yet built: the in-game interface (g_Interface) comes here, before the game.
+extern Singleton<Game> g_Game;
 
 // Builds every singleton in order; DestroySingletons runs their destructors in reverse.
 void CreateSingletons();

@@ -1,9 +1,44 @@
+#include <string>
+
 #include "engine/App.h"
 #include "engine/GameState.h"
+#include "engine/LevelSetup.h"
 #include "engine/Singletons.h"
 #include "engine/Sound.h"
 
 using namespace platform;
+
+namespace {
+
+// The typed words that restart the level and skip to the next one, and with the debug
+// setting on their one-key codes: F5 and F6, keys whose codes no letter or digit key
+// types.
+const char* const kRestartWord = "TUMBRILOX";
+const char* const kNextLevelWord = "WICKBURDOCKSMOG";
+const std::string kRestartCode(1, static_cast<char>(VK_F1 + 4));
+const std::string kNextLevelCode(1, static_cast<char>(VK_F1 + 5));
+
+// The restart and next-level cheats of a game in play.
+void CheckLevelCheats() {
+    if (g_Input->MatchTypedWord(bDebugCheats ? kRestartCode : kRestartWord)) {
+        g_Game->ResetLevel();
+        // Not yet built: the interface's reset.
+        sndCheat->Play(false);
+    }
+    // On the last level of a pack the word is used up and nothing happens.
+    if (g_Input->MatchTypedWord(bDebugCheats ? kNextLevelCode : kNextLevelWord) &&
+        !g_Menu->PackManager.IsLastLevel()) {
+        PackManager& packs = g_Menu->PackManager;
+        packs.NextLevel(true);
+        bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
+        CopyLevelGrids();
+        g_Game->ResetLevel();
+        // Not yet built: the interface's reset.
+        sndCheat->Play(false);
+    }
+}
+
+}  // namespace
 
 LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -29,8 +64,9 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             // Not yet built: the key for the menu.
             // Letters arrive as capitals, every other key as its key-code character.
             g_Input->PushTypedChar(static_cast<char>(wParam));
-            // Not yet built: the cheat words (restart, next level, unlock every stage)
-            // and the keys for the in-game interface.
+            if (nGameMode == 1) CheckLevelCheats();
+            // Not yet built: the word that unlocks every stage in the menu, and the keys
+            // for the in-game interface.
             break;
 
         case WM_KEYUP:
