@@ -1,0 +1,161 @@
+#include "support/GameFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "engine/AssetLoader.h"
+#include "engine/Input.h"
+#include "engine/Sound.h"
+#include "gamedata/GameResources.h"
+#include "gamedata/Level.h"
+#include "gamedata/Parameters.h"
+#include "gamedata/TextureTableRows.h"
+#include "engine/GameState.h"
+#include "gameplay/Game.h"
+#include "LevelSource.h"
+
+namespace test {
+
+GameSounds::GameSounds() {
+    pMusic = new Sound("Data\\Music\\MenuMusic.ogg", 1, true);
+    LoadSounds();
+}
+
+GameSounds::~GameSounds() {
+    for (const SoundFile& file : kSoundFiles) {
+        delete *file.global;
+        *file.global = nullptr;
+    }
+    delete pMusic;
+    pMusic = nullptr;
+}
+
+TestControls::TestControls(bool withController) {
+    platform::UseTestInput();
+    platform::ClearTestKeys();
+    platform::SetTestFocus(true);
+    platform::SetTestJoystick({});
+    pKeyboard = std::make_unique<platform::KeyboardDevice>(nullptr);
+    pKeyboard->Acquire();
+    if (withController) AttachController();
+}
+
+TestControls::~TestControls() {
+    pKeyboard.reset();
+    pJoystick.reset();
+    platform::ClearTestKeys();
+    platform::SetTestJoystick({});
+    platform::AttachTestJoystick(false);
+    platform::UseRealInput();
+}
+
+void TestControls::AttachController() {
+    platform::AttachTestJoystick(true);
+    pJoystick = std::make_unique<platform::JoystickDevice>(nullptr, -1);
+    pJoystick->Acquire();
+}
+
+void TestControls::Hold(int keyCode, bool down) { platform::SetTestKey(keyCode, down); }
+
+void TestControls::ReleaseKeys() { platform::ClearTestKeys(); }
+
+void TestControls::SetController(const platform::JoystickState& state) { platform::SetTestJoystick(state); }
+
+void LoadShippedHeroSettings() {
+    GameResources resources;
+    resources.LoadParameters();
+    resources.LoadControls();
+    AssetLoader loader;
+    const TableRows& hero = CommonTableRows()[0];
+    for (const StripRow& row : hero.rows)
+        for (int i = 0; i < row.recordCount; ++i)
+            ASSERT_EQ(loader.LoadAnimation(&row.records[i], row.section, row.prefix, hero.settings), S_OK) << row.prefix;
+}
+
+namespace {
+
+std::uint16_t CodeOf(const std::vector<levelc::CellSymbol>& symbols, char c) {
+    for (const levelc::CellSymbol& symbol : symbols)
+        if (symbol.symbol == c) return symbol.code;
+    ADD_FAILURE() << "no cell is written '" << c << "'";
+    return 0;
+}
+
+}  // namespace
+
+void SetLevel(const std::vector<std::string>& rows) {
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kLevelRows));
+    Level = TileGrid{};
+    ObjectGrid = LayerGrid{};
+    MarkerGrid = LayerGrid{};
+    for (int r = 0; r < kLevelRows; ++r) {
+        std::istringstream fields(rows[static_cast<std::size_t>(r)]);
+        std::string tiles, objects, markers;
+        fields >> tiles >> objects >> markers;
+        ASSERT_EQ(tiles.size(), static_cast<std::size_t>(kLevelColumns)) << "row " << r;
+        for (int c = 0; c < kLevelColumns; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            Level.At(c + 1, r + 1) = CodeOf(levelc::TileSymbols(), tiles[i]);
+            if (i < objects.size()) ObjectGrid.At(c, r) = CodeOf(levelc::ObjectSymbols(), objects[i]);
+            if (i < markers.size()) MarkerGrid.At(c, r) = CodeOf(levelc::MarkerSymbols(), markers[i]);
+        }
+    }
+    RebuildLevelEndPoints();
+    RebuildBonusBoxPoints();
+}
+
+HeroLevelTest::HeroLevelTest() {
+    LoadShippedHeroSettings();
+    bDemoMode = 0;
+    nWorld = 0;
+    bReturnToMenu = false;
+    bQuitToMenu = 0;
+}
+
+HeroLevelTest::~HeroLevelTest() {
+    hero.reset();
+    bDemoMode = 0;
+    bReturnToMenu = false;
+    bQuitToMenu = 0;
+    fStepTime = 0.0;
+}
+
+void HeroLevelTest::Enter(const std::vector<std::string>& rows) {
+    SetLevel(rows);
+    int startX = 0, startY = 0;
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c = 0; c < kLevelColumns; ++c)
+            if (ObjectGrid.At(c, r) == 5) {
+                startX = c * 40;
+                startY = r * 40;
+            }
+    EnterAt(rows, startX, startY);
+}
+
+void HeroLevelTest::EnterAt(const std::vector<std::string>& rows, int startX, int startY) {
+    SetLevel(rows);
+    hero = std::make_unique<Hero>();
+    hero->StartX = startX;
+    hero->StartY = startY;
+    hero->Init();
+}
+
+void HeroLevelTest::Step(double dt) {
+    fStepTime = dt;
+    hero->Update();
+    bDrawPass = 0;
+    hero->Draw(0, 1);
+}
+
+void HeroLevelTest::Frame(double frameTime) {
+    for (double dt : CutFrameIntoSteps(frameTime)) Step(dt);
+}
+
+bool HeroLevelTest::Land(double frameTime) {
+    for (int frame = 0; frame < 5000 && bHeroAppearing; ++frame) Frame(frameTime);
+    return !bHeroAppearing;
+}
+
+}  // namespace test

@@ -1,0 +1,77 @@
+#pragma once
+// What the game's play needs around it in a test: the sound objects, input devices
+// that read test states, the hero's records from the shipped settings, and level grids
+// written as text in the level sources' format.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "platform/input.h"
+#include "support/ShippedData.h"
+
+namespace test {
+
+// The music object and the 70 effects, made as start-up makes them (silent where the
+// files are missing), and deleted again.
+class GameSounds {
+public:
+    GameSounds();
+    ~GameSounds();
+    GameSounds(const GameSounds&) = delete;
+    GameSounds& operator=(const GameSounds&) = delete;
+};
+
+// The keyboard, and a controller when asked for, reading states the test sets.
+class TestControls {
+public:
+    explicit TestControls(bool withController = false);
+    ~TestControls();
+    TestControls(const TestControls&) = delete;
+    TestControls& operator=(const TestControls&) = delete;
+
+    // A controller joins the keyboard (its state all at rest until set).
+    void AttachController();
+    void Hold(int keyCode, bool down = true);
+    void ReleaseKeys();
+    void SetController(const platform::JoystickState& state);
+};
+
+// Reads the shipped Hero.ini, Controls.ini and the other parameter files (the run
+// folder must be the working directory), and the hero's animation records without
+// their pictures.
+void LoadShippedHeroSettings();
+
+// Sets Level, ObjectGrid and MarkerGrid from 14 rows of text, top row first, each "tiles
+// objects" or "tiles objects markers" with the characters of data/levels/README.md; a
+// row may leave out the objects. Then the level's point lists.
+void SetLevel(const std::vector<std::string>& rows);
+
+// The hero alone on a level, with the shipped settings, the sounds and test controls;
+// stepped the way the game steps him.
+class HeroLevelTest : public ::testing::Test {
+protected:
+    HeroLevelTest();
+    ~HeroLevelTest() override;
+
+    // Sets the level and makes a fresh hero, who enters towards the level's '@' cell
+    // (or the given start cell's top-left corner when the level has none).
+    void Enter(const std::vector<std::string>& rows);
+    void EnterAt(const std::vector<std::string>& rows, int startX, int startY);
+    // One time step: Update, then the animate pass.
+    void Step(double dt);
+    // One frame of game time, cut into steps as the game cuts it.
+    void Frame(double frameTime);
+    // Frames of `frameTime` until the entry flight is over; false after too many.
+    bool Land(double frameTime = 1.0);
+
+    RunFolder run;
+    GameSounds sounds;
+    TestControls controls;
+    std::unique_ptr<Hero> hero;
+};
+
+}  // namespace test
