@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "gamedata/GameResources.h"
+#include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
 #include "gameplay/RuleGlobals.h"
@@ -84,6 +85,12 @@ int Game::DrawGodInterval() {
         span = 1;
     }
     return lowest + GameRand() % span;
+}
+
+const GridPoint* Game::PickBonusBoxPoint() {
+    if (BonusBoxPoints.empty()) return nullptr;
+    const auto index = static_cast<std::size_t>(GameRand()) % BonusBoxPoints.size();
+    return &BonusBoxPoints[index];
 }
 
 double Game::PlacePopupY(double y) {

@@ -98,6 +98,9 @@ public:
     double PlacePopupY(double y);
     // Levels until the next God bonus: God_MinFreq to God_MaxFreq of Bonus.ini.
     static int DrawGodInterval();
+    // Where a bonus box comes down: one of the level's bonus-box points, drawn from the
+    // generator; null, drawing nothing, when the level has none.
+    static const GridPoint* PickBonusBoxPoint();
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
