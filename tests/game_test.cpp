@@ -131,58 +131,7 @@ TEST(GameRandomTest, TheGeneratorRepeatsItsSequenceForASeed) {
     EXPECT_EQ(a, static_cast<int>(((0x12345678u * 214013u + 2531011u) >> 16) & 0x7FFF));
 }
 
-// An empty level: a floor and the hero's start on it.
-const std::vector<std::string> kEmptyLevel = {
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    ".................... ....@", "####################",
-};
-
-// A game on the shipped data, on the device of the software renderer, its generator
-// seeded from a clock the test holds still.
-class GameTest : public ::testing::Test {
-protected:
-    static constexpr DWORD kClock = 123456;
-
-    GameTest() {
-        // The game start shows its loading steps through the screen drawer.
-        g_Screen.Create();
-        platform::UseTestClock(kClock);
-        nDifficulty = 1;
-        bDemoMode = 0;
-        nWorld = 0;
-        nScore = 0;
-        nLives = 10;
-        bLevelComplete = 0;
-        bFirstLevel = 0;
-        test::SetLevel(kEmptyLevel);
-    }
-    ~GameTest() override {
-        game.ReleaseAll();
-        g_Screen.Destroy();
-        platform::UseRealClock();
-        bLevelComplete = 0;
-        bBossLevel = 0;
-    }
-    void Frames(int count, double frameTime = 1.0) {
-        for (int i = 0; i < count; ++i) {
-            fGameFrameTime = frameTime;
-            game.Update();
-        }
-    }
-    // Frames until the hero has landed from his entry.
-    void Land() {
-        for (int i = 0; i < 2000 && bHeroAppearing; ++i) Frames(1);
-        ASSERT_EQ(bHeroAppearing, 0);
-    }
-
-    test::RunFolder run;
-    test::GameSounds sounds;
-    test::TestControls controls;
-    std::unique_ptr<test::DrawingDevice> device = std::make_unique<test::DrawingDevice>();
-    Game game;
-};
+using GameTest = test::GameOnShippedData;
 
 TEST_F(GameTest, StartOnTheShippedDataLoadsEverythingAndBuildsTheFirstLevel) {
     ASSERT_TRUE(device->Ready());
@@ -211,7 +160,7 @@ TEST_F(GameTest, StartDrawsTheRuleCountersFromTheClockInTheirOrder) {
         game.ReleaseAll();
         game.Init();
         // Replay the draws: the God interval, the bonus-box timing, the power-up drops.
-        GameSrand(kClock);
+        GameSrand(GameTest::kClock);
         const int godSpan = BonusParams.God_MaxFreq - BonusParams.God_MinFreq + 1;
         EXPECT_EQ(nGodInterval, BonusParams.God_MinFreq + GameRand() % godSpan) << difficulty;
         if (difficulty == 0) {

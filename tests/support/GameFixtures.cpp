@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "engine/AssetLoader.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Sound.h"
 #include "gamedata/GameResources.h"
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTableRows.h"
 #include "engine/GameState.h"
+#include "engine/Singletons.h"
 #include "gameplay/Game.h"
+#include "platform/clock.h"
 #include "LevelSource.h"
 
 namespace test {
@@ -62,6 +69,24 @@ void TestControls::Hold(int keyCode, bool down) { platform::SetTestKey(keyCode, 
 void TestControls::ReleaseKeys() { platform::ClearTestKeys(); }
 
 void TestControls::SetController(const platform::JoystickState& state) { platform::SetTestJoystick(state); }
+
+ScopedLog::ScopedLog() {
+    std::random_device rd;
+    path = (std::filesystem::temp_directory_path() / ("pomka-log-" + std::to_string(rd()) + ".log")).string();
+    pLog = new Log(path);
+}
+
+ScopedLog::~ScopedLog() {
+    delete pLog;
+    pLog = nullptr;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+std::string ScopedLog::Text() const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 void LoadShippedHeroSettings() {
     GameResources resources;
@@ -156,6 +181,55 @@ void HeroLevelTest::Frame(double frameTime) {
 bool HeroLevelTest::Land(double frameTime) {
     for (int frame = 0; frame < 5000 && bHeroAppearing; ++frame) Frame(frameTime);
     return !bHeroAppearing;
+}
+
+namespace {
+
+const std::vector<std::string> kFloorLevel = {
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    ".................... ....@", "####################",
+};
+
+}  // namespace
+
+GameOnShippedData::GameOnShippedData() {
+    // The game start shows its loading steps through the screen drawer.
+    g_Screen.Create();
+    platform::UseTestClock(kClock);
+    nDifficulty = 1;
+    bDemoMode = 0;
+    nWorld = 0;
+    nScore = 0;
+    nLives = 10;
+    bLevelComplete = 0;
+    bGameOver = 0;
+    bFirstLevel = 0;
+    SetLevel(kFloorLevel);
+}
+
+GameOnShippedData::~GameOnShippedData() {
+    game.ReleaseAll();
+    g_Screen.Destroy();
+    platform::UseRealClock();
+    bLevelComplete = 0;
+    bBossLevel = 0;
+    bDemoMode = 0;
+    bReturnToMenu = false;
+    bQuitToMenu = 0;
+}
+
+void GameOnShippedData::Frames(int count, double frameTime) {
+    for (int i = 0; i < count; ++i) {
+        fGameFrameTime = frameTime;
+        game.Update();
+    }
+}
+
+void GameOnShippedData::Land() {
+    for (int i = 0; i < 2000 && bHeroAppearing; ++i) Frames(1);
+    ASSERT_EQ(bHeroAppearing, 0);
 }
 
 }  // namespace test

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/Game.h"
 #include "hero/Hero.h"
 #include "platform/input.h"
+#include "platform/types.h"
+#include "support/DrawingDevice.h"
 #include "support/ShippedData.h"
 
 namespace test {
@@ -50,6 +53,20 @@ void LoadShippedHeroSettings();
 // row may leave out the objects. Then the level's point lists.
 void SetLevel(const std::vector<std::string>& rows);
 
+// The program's log written to a file of its own while this lives.
+class ScopedLog {
+public:
+    ScopedLog();
+    ~ScopedLog();
+    ScopedLog(const ScopedLog&) = delete;
+    ScopedLog& operator=(const ScopedLog&) = delete;
+
+    std::string Text() const;
+
+private:
+    std::string path;
+};
+
 // The hero alone on a level, with the shipped settings, the sounds and test controls;
 // stepped the way the game steps him.
 class HeroLevelTest : public ::testing::Test {
@@ -72,6 +89,28 @@ protected:
     GameSounds sounds;
     TestControls controls;
     std::unique_ptr<Hero> hero;
+};
+
+// A game on the shipped data, on the software renderer's device, its generator seeded
+// from a clock the test holds still; the level is a floor with the hero's start at
+// column 4 of the bottom row until the test sets another.
+class GameOnShippedData : public ::testing::Test {
+protected:
+    static constexpr DWORD kClock = 123456;
+
+    GameOnShippedData();
+    ~GameOnShippedData() override;
+
+    // Frames of game time, each stepped by the game.
+    void Frames(int count, double frameTime = 1.0);
+    // Frames until the hero has landed from his entry.
+    void Land();
+
+    RunFolder run;
+    GameSounds sounds;
+    TestControls controls;
+    std::unique_ptr<DrawingDevice> device = std::make_unique<DrawingDevice>();
+    Game game;
 };
 
 }  // namespace test
