@@ -131,6 +131,19 @@ void SetLevel(const std::vector<std::string>& rows) {
     RebuildBonusBoxPoints();
 }
 
+void SetLevel(const LevelRecord& record) {
+    Level = TileGrid{};
+    for (int r = 0; r < kLevelRows; ++r) {
+        for (int c = 0; c < kLevelColumns; ++c) {
+            Level.At(c + 1, r + 1) = record.Tile(r, c);
+            ObjectGrid.At(c, r) = record.Object(r, c);
+            MarkerGrid.At(c, r) = record.Marker(r, c);
+        }
+    }
+    RebuildLevelEndPoints();
+    RebuildBonusBoxPoints();
+}
+
 HeroLevelTest::HeroLevelTest() {
     LoadShippedHeroSettings();
     bDemoMode = 0;

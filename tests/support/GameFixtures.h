@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/LevelRecord.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
 #include "platform/input.h"
@@ -52,6 +53,8 @@ void LoadShippedHeroSettings();
 // objects" or "tiles objects markers" with the characters of data/levels/README.md; a
 // row may leave out the objects. Then the level's point lists.
 void SetLevel(const std::vector<std::string>& rows);
+// The same from a level of a pack.
+void SetLevel(const LevelRecord& record);
 
 // The program's log written to a file of its own while this lives.
 class ScopedLog {
