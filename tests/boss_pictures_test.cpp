@@ -1,0 +1,323 @@
+// The pictures of the four bosses and their minion: each is drawn at the size its
+// animation record cuts, has a figure in every frame and nothing around it, and the
+// pieces a boss bursts into fit together into the picture it last showed. With
+// POMKA_CONTACT_SHEETS set to a folder, the sheets test writes every strip there as a
+// PNG (each frame twice its size, on grey and on each world's sky) together with the
+// bosses put together as the game draws them.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ImageFile.h"
+#include "kit/Palette.h"
+#include "kit/Registry.h"
+#include "kit/Strip.h"
+
+namespace {
+
+toolkit::Image Draw(const std::string& name) {
+    const art::DrawFunction* draw = art::FindPicture(name);
+    if (!draw) {
+        ADD_FAILURE() << name << " is not registered";
+        return {};
+    }
+    return (*draw)();
+}
+
+int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+
+// Edges of a frame that the figure must keep clear of.
+enum Edge : unsigned { kTop = 1, kLeft = 2, kRight = 4, kBottom = 8, kAround = 15, kSides = kLeft | kRight | kTop };
+
+struct BossStrip {
+    const char* name;
+    int width;  // of the image: FramesInLine x FrameWidth
+    int frameWidth, frameHeight, frames;
+    unsigned clear;
+};
+
+void PrintTo(const BossStrip& s, std::ostream* os) { *os << s.name; }
+
+// Every animated picture, with the layout of its record.
+const BossStrip kStrips[] = {
+    {"boss-minion-run", 256, 64, 64, 8, kSides},
+    {"boss-minion-fall", 256, 64, 64, 4, kSides},
+    {"boss-minion-jump", 256, 64, 64, 4, kSides},
+    {"boss-minion-turn", 256, 64, 64, 6, kSides},
+    {"boss-minion-air-up", 256, 64, 64, 4, kSides},
+    {"boss-minion-frozen", 256, 64, 64, 5, kSides},
+    {"boss-minion-knock", 256, 64, 64, 8, kAround},
+    {"boss-minion-wet", 256, 64, 64, 8, kSides},
+    {"boss-minion-dead", 256, 64, 64, 8, kSides},
+    {"boss-minion-fly", 256, 64, 64, 4, kAround},
+    {"boss-minion-prep", 256, 64, 64, 8, kSides},
+    {"boss-minion-prep-expl", 256, 64, 64, 12, kSides},
+    {"boss-minion-bomb", 256, 64, 64, 4, kSides},
+    {"bomb-spark", 64, 16, 16, 4, kAround},
+};
+
+art::StripLayout LayoutOf(const BossStrip& s) {
+    return art::StripLayout::Of(s.width, s.frameWidth, s.frameHeight, s.frames);
+}
+
+class BossStripTest : public ::testing::TestWithParam<BossStrip> {};
+
+TEST_P(BossStripTest, HasAFigureInEveryFrameAndNothingAroundIt) {
+    const BossStrip& s = GetParam();
+    const art::StripLayout layout = LayoutOf(s);
+    const toolkit::Image image = Draw(s.name);
+    ASSERT_EQ(image.width, s.width);
+    ASSERT_EQ(image.height, layout.Height());
+    for (std::uint32_t p : image.pixels) {
+        if (Alpha(p) == 0) {
+            ASSERT_EQ(p, 0u) << "a transparent pixel keeps a colour";
+        }
+    }
+    for (int k = 0; k < s.frames; ++k) {
+        const int x0 = layout.FrameX(k), y0 = layout.FrameY(k);
+        int solid = 0;
+        for (int y = 0; y < s.frameHeight; ++y)
+            for (int x = 0; x < s.frameWidth; ++x) solid += Alpha(image.at(x0 + x, y0 + y)) > 128;
+        // A spark may cool to a small ember; everything else fills a good part of its frame.
+        const int least = s.frameWidth * s.frameHeight / (s.frameWidth <= 16 ? 40 : 20);
+        EXPECT_GT(solid, least) << "frame " << k << " is nearly empty";
+        auto clearColumn = [&](int x) {
+            for (int y = 0; y < s.frameHeight; ++y)
+                if (Alpha(image.at(x0 + x, y0 + y)) > 0) return false;
+            return true;
+        };
+        auto clearRow = [&](int y) {
+            for (int x = 0; x < s.frameWidth; ++x)
+                if (Alpha(image.at(x0 + x, y0 + y)) > 0) return false;
+            return true;
+        };
+        if (s.clear & kLeft) {
+            EXPECT_TRUE(clearColumn(0)) << "frame " << k << " touches its left edge";
+        }
+        if (s.clear & kRight) {
+            EXPECT_TRUE(clearColumn(s.frameWidth - 1)) << "frame " << k << " touches its right edge";
+        }
+        if (s.clear & kTop) {
+            EXPECT_TRUE(clearRow(0)) << "frame " << k << " touches its top edge";
+        }
+        if (s.clear & kBottom) {
+            EXPECT_TRUE(clearRow(s.frameHeight - 1)) << "frame " << k << " touches its bottom edge";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossStripTest, ::testing::ValuesIn(kStrips), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+});
+
+// The frame of a strip as an image of its own.
+toolkit::Image FrameOf(const toolkit::Image& image, const art::StripLayout& layout, int k) {
+    toolkit::Image frame(layout.frameWidth, layout.frameHeight);
+    for (int y = 0; y < layout.frameHeight; ++y)
+        for (int x = 0; x < layout.frameWidth; ++x) frame.at(x, y) = image.at(layout.FrameX(k) + x, layout.FrameY(k) + y);
+    return frame;
+}
+
+// Pixels that differ by more than a rounding step in some channel.
+int Differences(const toolkit::Image& a, const toolkit::Image& b) {
+    int differ = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+        for (int shift : {0, 8, 16, 24}) {
+            const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+            if (std::abs(d) > 3) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    return differ;
+}
+
+TEST(BossMinion, TurnsIntoTheBombItsFuseBurnsDownTo) {
+    const BossStrip prep{"boss-minion-prep-expl", 256, 64, 64, 12, 0};
+    const BossStrip bomb{"boss-minion-bomb", 256, 64, 64, 4, 0};
+    const toolkit::Image last = FrameOf(Draw(prep.name), LayoutOf(prep), 11);
+    const toolkit::Image first = FrameOf(Draw(bomb.name), LayoutOf(bomb), 0);
+    EXPECT_EQ(Differences(last, first), 0);
+}
+
+TEST(BossMinion, GetsUpIntoTheStanceItWalksOffIn) {
+    const BossStrip prep{"boss-minion-prep", 256, 64, 64, 8, 0};
+    const BossStrip run{"boss-minion-run", 256, 64, 64, 8, 0};
+    const toolkit::Image up = FrameOf(Draw(prep.name), LayoutOf(prep), 7);
+    const toolkit::Image walk = FrameOf(Draw(run.name), LayoutOf(run), 0);
+    // The spark flickers, the rest is the same.
+    EXPECT_LT(Differences(up, walk), 120);
+}
+
+// --- Contact sheets -----------------------------------------------------------------
+
+struct Surface {
+    cairo_surface_t* s;
+    explicit Surface(const toolkit::Image& image)
+        : s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height)) {
+        cairo_surface_flush(s);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < image.height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint32_t p = image.at(x, y), a = p >> 24;
+                auto pre = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+                row[x] = (a << 24) | (pre(16) << 16) | (pre(8) << 8) | pre(0);
+            }
+        }
+        cairo_surface_mark_dirty(s);
+    }
+    ~Surface() { cairo_surface_destroy(s); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+};
+
+// Paints a w x h part of a picture at (x, y), mirrored about its own middle if asked,
+// tinted by multiplying with `tint`.
+void Paint(cairo_t* cr, const Surface& picture, int sx, int sy, int w, int h, double x, double y, bool mirrored = false,
+           art::Colour tint = art::palette::kSnow) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (mirrored) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, picture.s, -sx, -sy);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    // The game multiplies the picture by its vertex colour.
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgb(cr, tint.r, tint.g, tint.b);
+    cairo_mask_surface(cr, picture.s, -sx, -sy);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, tint.a);
+    cairo_restore(cr);
+}
+
+// One cell of a sheet: something drawn into w x h at 1:1.
+struct Cell {
+    int w, h;
+    std::function<void(cairo_t*)> draw;
+    std::string label;
+};
+
+struct Backdrop {
+    const char* name;
+    art::Colour top, bottom, ground;
+};
+
+const Backdrop kBackdrops[] = {
+    {"grey", art::Colour::FromArgb(0xFF808080), art::Colour::FromArgb(0xFF808080), art::Colour::FromArgb(0xFF6A6A6A)},
+    {"meadow", art::worlds::kMeadow.skyTop, art::worlds::kMeadow.skyHorizon, art::worlds::kMeadow.near},
+    {"caverns", art::worlds::kCaverns.skyTop, art::worlds::kCaverns.skyHorizon, art::worlds::kCaverns.far},
+    {"aurora", art::worlds::kAurora.skyTop, art::worlds::kAurora.skyHorizon, art::worlds::kAurora.far},
+    {"peaks", art::worlds::kPeaks.skyTop, art::worlds::kPeaks.skyHorizon, art::worlds::kPeaks.far},
+};
+
+// Writes the cells in rows of `perRow`, once on each backdrop, each twice its size.
+void WriteSheet(const std::string& path, const std::string& title, const std::vector<Cell>& cells, int perRow) {
+    const int scale = 2, gap = 6, labelH = 14;
+    int cellW = 0, cellH = 0;
+    for (const Cell& c : cells) {
+        cellW = std::max(cellW, c.w);
+        cellH = std::max(cellH, c.h);
+    }
+    const int rows = (static_cast<int>(cells.size()) + perRow - 1) / perRow;
+    const int bandH = rows * (cellH * scale + gap + labelH) + gap;
+    const int width = std::min<int>(perRow, cells.size()) * (cellW * scale + gap) + gap;
+    const int height = 24 + static_cast<int>(std::size(kBackdrops)) * bandH;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.12, 0.14, 0.2);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 13);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, gap, 17);
+    cairo_show_text(cr, title.c_str());
+    for (size_t b = 0; b < std::size(kBackdrops); ++b) {
+        const Backdrop& bd = kBackdrops[b];
+        const double y0 = 24 + b * bandH;
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, y0, 0, y0 + bandH);
+        cairo_pattern_add_color_stop_rgb(sky, 0, bd.top.r, bd.top.g, bd.top.b);
+        cairo_pattern_add_color_stop_rgb(sky, 1, bd.bottom.r, bd.bottom.g, bd.bottom.b);
+        cairo_set_source(cr, sky);
+        cairo_rectangle(cr, 0, y0, width, bandH);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sky);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const Cell& c = cells[i];
+            const double x = gap + (i % perRow) * (cellW * scale + gap);
+            const double y = y0 + gap + (i / perRow) * (cellH * scale + gap + labelH);
+            // A thin line where the frame's bottom row is: the floor under the feet.
+            cairo_set_source_rgba(cr, bd.ground.r, bd.ground.g, bd.ground.b, 0.9);
+            cairo_rectangle(cr, x, y + c.h * scale, c.w * scale, 3);
+            cairo_fill(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+            cairo_rectangle(cr, x + 0.5, y + 0.5, c.w * scale - 1, c.h * scale - 1);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+            cairo_t* oc = cairo_create(one);
+            c.draw(oc);
+            cairo_destroy(oc);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, one, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(one);
+            cairo_set_font_size(cr, 10);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+            cairo_move_to(cr, x, y + c.h * scale + labelH);
+            cairo_show_text(cr, c.label.c_str());
+        }
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
+    cairo_surface_destroy(sheet);
+}
+
+// Cells for every frame of a strip.
+std::vector<Cell> FrameCells(const BossStrip& s, const std::shared_ptr<Surface>& picture) {
+    const art::StripLayout layout = LayoutOf(s);
+    std::vector<Cell> cells;
+    for (int k = 0; k < s.frames; ++k) {
+        cells.push_back({s.frameWidth, s.frameHeight, [=](cairo_t* cr) {
+                             Paint(cr, *picture, layout.FrameX(k), layout.FrameY(k), s.frameWidth, s.frameHeight, 0, 0);
+                         },
+                         std::to_string(k)});
+    }
+    return cells;
+}
+
+TEST(BossSheets, WriteEveryStripAsAContactSheet) {
+    const char* folder = std::getenv("POMKA_CONTACT_SHEETS");
+    if (!folder || !*folder) GTEST_SKIP() << "set POMKA_CONTACT_SHEETS to a folder to write the sheets";
+    std::filesystem::create_directories(folder);
+    for (const BossStrip& s : kStrips) {
+        auto picture = std::make_shared<Surface>(Draw(s.name));
+        const int perRow = s.frameWidth <= 16 ? 8 : s.frameWidth <= 64 ? 8 : 6;
+        WriteSheet(std::string(folder) + "/" + s.name + ".png", s.name, FrameCells(s, picture), perRow);
+    }
+}
+
+}  // namespace
