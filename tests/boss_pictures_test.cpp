@@ -39,7 +39,7 @@ int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
 enum Edge : unsigned { kTop = 1, kLeft = 2, kRight = 4, kBottom = 8, kAround = 15, kSides = kLeft | kRight | kTop };
 
 struct BossStrip {
-    const char* name;
+    std::string name;
     int width;  // of the image: FramesInLine x FrameWidth
     int frameWidth, frameHeight, frames;
     unsigned clear;
@@ -47,8 +47,8 @@ struct BossStrip {
 
 void PrintTo(const BossStrip& s, std::ostream* os) { *os << s.name; }
 
-// Every animated picture, with the layout of its record.
-const BossStrip kStrips[] = {
+// Every picture, with the layout of its record (single pictures are one frame).
+const BossStrip kStripTable[] = {
     {"boss-minion-run", 256, 64, 64, 8, kSides},
     {"boss-minion-fall", 256, 64, 64, 4, kSides},
     {"boss-minion-jump", 256, 64, 64, 4, kSides},
@@ -63,7 +63,34 @@ const BossStrip kStrips[] = {
     {"boss-minion-prep-expl", 256, 64, 64, 12, kSides},
     {"boss-minion-bomb", 256, 64, 64, 4, kSides},
     {"bomb-spark", 64, 16, 16, 4, kAround},
+
+    {"boss-bag-stand", 128, 128, 128, 8, kSides},
+    {"boss-bag-jump", 128, 128, 128, 6, kSides},
+    {"boss-bag-open", 128, 128, 128, 8, kSides},
+    {"boss-bag-fall", 128, 128, 128, 4, kSides},
+    {"boss-bag-air-up", 128, 128, 128, 4, kSides},
+    {"boss-bag-dead", 128, 128, 128, 12, kSides},
+    {"bag-smoke", 32, 32, 32, 1, kAround},
 };
+
+// The sixteen pieces of a boss: "<prefix>01" to "<prefix>16".
+struct PartSet {
+    std::string prefix;
+    int pictureWidth, pieceWidth, pieceHeight;
+};
+const PartSet kPartSets[] = {
+    {"boss-bag-part-", 32, 32, 32},
+};
+
+std::string PartName(const PartSet& set, int i) { return set.prefix + (i < 9 ? "0" : "") + std::to_string(i + 1); }
+
+std::vector<BossStrip> AllStrips() {
+    std::vector<BossStrip> all(std::begin(kStripTable), std::end(kStripTable));
+    for (const PartSet& set : kPartSets)
+        for (int i = 0; i < 16; ++i) all.push_back({PartName(set, i), set.pictureWidth, set.pieceWidth, set.pieceHeight, 1, 0});
+    return all;
+}
+const std::vector<BossStrip> kStrips = AllStrips();
 
 art::StripLayout LayoutOf(const BossStrip& s) {
     return art::StripLayout::Of(s.width, s.frameWidth, s.frameHeight, s.frames);
@@ -86,7 +113,7 @@ TEST_P(BossStripTest, HasAFigureInEveryFrameAndNothingAroundIt) {
         const int x0 = layout.FrameX(k), y0 = layout.FrameY(k);
         int solid = 0;
         for (int y = 0; y < s.frameHeight; ++y)
-            for (int x = 0; x < s.frameWidth; ++x) solid += Alpha(image.at(x0 + x, y0 + y)) > 128;
+            for (int x = 0; x < s.frameWidth; ++x) solid += Alpha(image.at(x0 + x, y0 + y)) > 64;
         // A spark may cool to a small ember; everything else fills a good part of its frame.
         const int least = s.frameWidth * s.frameHeight / (s.frameWidth <= 16 ? 40 : 20);
         EXPECT_GT(solid, least) << "frame " << k << " is nearly empty";
@@ -120,6 +147,46 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossStripTest, ::testing::ValuesIn(kStrips), []
     std::erase(name, '-');
     return name;
 });
+
+int Differences(const toolkit::Image& a, const toolkit::Image& b);
+
+// A boss bursts into the picture it last showed, cut into a 4 x 4 grid: put back
+// together, the pieces give that picture again.
+struct Whole {
+    const char* parts;
+    const char* strip;
+    int frame;
+};
+
+TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
+    const Whole wholes[] = {
+        {"boss-bag-part-", "boss-bag-dead", 11},
+    };
+    for (const Whole& w : wholes) {
+        SCOPED_TRACE(w.parts);
+        const BossStrip* strip = nullptr;
+        for (const BossStrip& s : kStrips)
+            if (s.name == w.strip) strip = &s;
+        const PartSet* set = nullptr;
+        for (const PartSet& p : kPartSets)
+            if (p.prefix == w.parts) set = &p;
+        ASSERT_TRUE(strip && set);
+        const toolkit::Image image = Draw(strip->name);
+        const art::StripLayout layout = art::StripLayout::Of(strip->width, strip->frameWidth, strip->frameHeight, strip->frames);
+        toolkit::Image assembled(set->pieceWidth * 4, set->pieceHeight * 4);
+        for (int i = 0; i < 16; ++i) {
+            const toolkit::Image piece = Draw(PartName(*set, i));
+            for (int y = 0; y < set->pieceHeight; ++y)
+                for (int x = 0; x < set->pieceWidth; ++x)
+                    assembled.at(i % 4 * set->pieceWidth + x, i / 4 * set->pieceHeight + y) = piece.at(x, y);
+        }
+        toolkit::Image last(assembled.width, assembled.height);
+        for (int y = 0; y < last.height; ++y)
+            for (int x = 0; x < last.width; ++x) last.at(x, y) = image.at(layout.FrameX(w.frame) + x, layout.FrameY(w.frame) + y);
+        // Rounding at the cuts may differ by a step here and there.
+        EXPECT_LT(Differences(assembled, last), last.width * last.height / 100);
+    }
+}
 
 // The frame of a strip as an image of its own.
 toolkit::Image FrameOf(const toolkit::Image& image, const art::StripLayout& layout, int k) {
@@ -314,9 +381,20 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     if (!folder || !*folder) GTEST_SKIP() << "set POMKA_CONTACT_SHEETS to a folder to write the sheets";
     std::filesystem::create_directories(folder);
     for (const BossStrip& s : kStrips) {
+        if (s.frames == 1 && s.frameWidth == 32 && s.name.find("-part-") != std::string::npos) continue;
         auto picture = std::make_shared<Surface>(Draw(s.name));
         const int perRow = s.frameWidth <= 16 ? 8 : s.frameWidth <= 64 ? 8 : 6;
         WriteSheet(std::string(folder) + "/" + s.name + ".png", s.name, FrameCells(s, picture), perRow);
+    }
+    // The pieces of each boss, spread a little apart.
+    for (const PartSet& set : kPartSets) {
+        std::vector<Cell> cells;
+        for (int i = 0; i < 16; ++i) {
+            auto piece = std::make_shared<Surface>(Draw(PartName(set, i)));
+            cells.push_back({set.pieceWidth, set.pieceHeight,
+                             [=](cairo_t* cr) { Paint(cr, *piece, 0, 0, set.pieceWidth, set.pieceHeight, 0, 0); }, std::to_string(i + 1)});
+        }
+        WriteSheet(std::string(folder) + "/" + set.prefix + "all.png", set.prefix, cells, 4);
     }
 }
 

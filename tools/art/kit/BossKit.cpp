@@ -203,12 +203,14 @@ void FreezeOver(cairo_t* cr, const DrawFn& figure, const Frost& f) {
         FrontPath(cr, b, front, f.seed * 0.7);
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        SetColour(cr, Mix(palette::kSnow, Colour{0.5, 0.78, 1.0, 1}, f.tint));
+        SetColour(cr, Mix(palette::kSnow, Colour{0.8, 0.9, 1.0, 1}, f.tint));
         cairo_mask(cr, shape);
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         cairo_new_path(cr);
         cairo_rectangle(cr, b.x - 10, b.y - 10, b.w + 20, b.h + 20);
-        SetColour(cr, palette::kSnow.WithAlpha(0.3 * f.tint));
+        SetColour(cr, Mix(palette::kIce, palette::kSky, 0.25).WithAlpha(0.5 * f.tint));
+        cairo_fill_preserve(cr);
+        SetColour(cr, palette::kSnow.WithAlpha(0.1 * f.tint));
         cairo_fill(cr);
         // Diagonal gleams.
         SetColour(cr, palette::kSnow.WithAlpha(0.35 * f.tint));
@@ -288,12 +290,12 @@ void IceBlock(cairo_t* cr, Box box, double level, std::uint32_t seed, double ow)
     cairo_set_line_width(cr, ow * 2);
     cairo_stroke_preserve(cr);
     FillLinear(cr, box.x, box.y, box.x + box.w, box.y + box.h,
-               {{0.0, LightOf(kIce, 0.6).WithAlpha(0.55)}, {0.5, kIce.WithAlpha(0.42)}, {1.0, Mix(kIce, kMidBlue, 0.35).WithAlpha(0.55)}});
+               {{0.0, LightOf(kIce, 0.6).WithAlpha(0.34)}, {0.5, kIce.WithAlpha(0.2)}, {1.0, Mix(kIce, kMidBlue, 0.35).WithAlpha(0.36)}});
     cairo_save(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
     // Facets: pale planes from the corners towards the middle.
-    SetColour(cr, kSnow.WithAlpha(0.22));
+    SetColour(cr, kSnow.WithAlpha(0.14));
     const double mx = box.cx() + rng.Between(-c, c) * 0.5, my = box.cy() + rng.Between(-c, c) * 0.5;
     for (size_t i = 0; i < corners.size(); i += 2) {
         cairo_move_to(cr, corners[i].first, corners[i].second);
@@ -314,7 +316,7 @@ void IceBlock(cairo_t* cr, Box box, double level, std::uint32_t seed, double ow)
     cairo_set_line_width(cr, ow * 1.2);
     cairo_stroke(cr);
     // Two long gleams across the face.
-    SetColour(cr, kSnow.WithAlpha(0.6));
+    SetColour(cr, kSnow.WithAlpha(0.5));
     cairo_set_line_width(cr, std::max(2.5, box.w * 0.045));
     cairo_move_to(cr, box.x + box.w * 0.12, box.y + box.h * 0.42);
     cairo_line_to(cr, box.x + box.w * 0.38, box.y + box.h * 0.12);
@@ -343,21 +345,21 @@ void SoftPuff(cairo_t* cr, double cx, double cy, double r, Colour light, Colour 
     struct Ball {
         double x, y, r;
     };
-    std::vector<Ball> balls = {{cx, cy + r * 0.08, r * 0.62}};
-    const int around = 5;
+    // One soft body and a few gentle lumps round its top, merged in a group.
+    std::vector<Ball> balls = {{cx, cy + r * 0.05, r * 0.78}};
+    const int around = 4;
     for (int i = 0; i < around; ++i) {
-        const double a = 2 * kPi * i / around + rng.Between(-0.3, 0.3);
-        const double d = r * rng.Between(0.32, 0.42);
-        balls.push_back({cx + std::cos(a) * d, cy + std::sin(a) * d * 0.9, r * rng.Between(0.42, 0.55)});
+        const double a = -kPi * 0.95 + kPi * 0.9 * i / (around - 1) + rng.Between(-0.15, 0.15);
+        const double d = r * rng.Between(0.3, 0.36);
+        balls.push_back({cx + std::cos(a) * d, cy + std::sin(a) * d, r * rng.Between(0.5, 0.58)});
     }
-    // The whole puff in a group, so that the balls merge into one soft shape.
     cairo_push_group(cr);
     for (const Ball& b : balls) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(b.x - b.r * 0.35, b.y - b.r * 0.4, 0, b.x, b.y, b.r);
+        cairo_pattern_t* p = cairo_pattern_create_radial(b.x - b.r * 0.3, b.y - b.r * 0.35, 0, b.x, b.y, b.r);
+        const Colour mid = Mix(light, shade, 0.45);
         cairo_pattern_add_color_stop_rgba(p, 0, light.r, light.g, light.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.55, Mix(light, shade, 0.4).r, Mix(light, shade, 0.4).g,
-                                          Mix(light, shade, 0.4).b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.85, shade.r, shade.g, shade.b, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, mid.r, mid.g, mid.b, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 0.8, shade.r, shade.g, shade.b, 0.6);
         cairo_pattern_add_color_stop_rgba(p, 1, shade.r, shade.g, shade.b, 0);
         cairo_set_source(cr, p);
         cairo_new_path(cr);

@@ -338,7 +338,7 @@ void DrawImp(cairo_t* cr, const Pose& p) {
         eye.lookY = p.lookY;
         eye.pupil = 0.56;
         eye.lid = p.lid;
-        eye.lidTilt = side * p.lidTilt;
+        eye.lidTilt = -side * p.lidTilt;
         eye.outline = 1.2;
         eye.skin = fill;
         eye.dizzy = p.dizzy;
@@ -347,7 +347,7 @@ void DrawImp(cairo_t* cr, const Pose& p) {
     if (!p.dizzy && !p.happy && !p.squeeze && p.lidTilt > 0.15) {
         for (double side : {-1.0, 1.0}) {
             const double ex = fx + side * spread;
-            boss::Brow(cr, ex - 3.4, fy - 6.6 - side * 0.8, ex + 3.4, fy - 6.6 + side * 0.8, 0.4, 1.7);
+            boss::Brow(cr, ex - 3.4, fy - 6.6 + side * 0.9, ex + 3.4, fy - 6.6 - side * 0.9, 0.4, 1.7);
         }
     }
     Mouth_(cr, fx + 0.8, fy + 8.4, p.mouth, 4.6);
