@@ -444,7 +444,7 @@ void DrawDying(cairo_t* cr, int k) {
     frost.rise = Ramp(t, 0.0, 0.6);
     frost.seed = 31;
     boss::FreezeOver(cr, [&](cairo_t* c) { DrawBag(c, p); }, frost);
-    const Box block{4, 5, 120, 122};
+    const Box block{7, 6, 114, 121};
     boss::IceBlock(cr, block, Ramp(t, 0.25, 0.75), 5, kLine);
     {
         SavedState s(cr);
