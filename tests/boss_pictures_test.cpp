@@ -71,6 +71,20 @@ const BossStrip kStripTable[] = {
     {"boss-bag-air-up", 128, 128, 128, 4, kSides},
     {"boss-bag-dead", 128, 128, 128, 12, kSides},
     {"bag-smoke", 32, 32, 32, 1, kAround},
+
+    {"boss-teapot-eyes", 64, 64, 32, 8, kAround},
+    {"boss-teapot-stand-nh", 128, 128, 128, 8, kSides},
+    {"boss-teapot-stand-n", 128, 128, 128, 8, kSides},
+    {"boss-teapot-stand", 128, 128, 128, 8, kSides},
+    {"boss-teapot-turn-nh", 128, 128, 128, 16, kSides},
+    {"boss-teapot-turn-n", 128, 128, 128, 16, kSides},
+    {"boss-teapot-lid-close", 128, 128, 64, 6, kAround},
+    {"boss-teapot-lid-open", 128, 128, 64, 6, kAround},
+    {"boss-teapot-lid-knock", 128, 128, 64, 6, kAround},
+    {"boss-teapot-nose", 64, 64, 64, 1, kAround},
+    {"boss-teapot-handle", 64, 64, 64, 1, kAround},
+    {"boss-teapot-dead", 128, 128, 128, 12, kSides},
+    {"teapot-smoke-big", 32, 32, 32, 1, kAround},
 };
 
 // The sixteen pieces of a boss: "<prefix>01" to "<prefix>16".
@@ -80,6 +94,7 @@ struct PartSet {
 };
 const PartSet kPartSets[] = {
     {"boss-bag-part-", 32, 32, 32},
+    {"boss-teapot-part-", 32, 32, 32},
 };
 
 std::string PartName(const PartSet& set, int i) { return set.prefix + (i < 9 ? "0" : "") + std::to_string(i + 1); }
@@ -161,6 +176,7 @@ struct Whole {
 TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
     const Whole wholes[] = {
         {"boss-bag-part-", "boss-bag-dead", 11},
+        {"boss-teapot-part-", "boss-teapot-dead", 11},
     };
     for (const Whole& w : wholes) {
         SCOPED_TRACE(w.parts);
@@ -376,6 +392,79 @@ std::vector<Cell> FrameCells(const BossStrip& s, const std::shared_ptr<Surface>&
     return cells;
 }
 
+const BossStrip& StripNamed(const std::string& name) {
+    for (const BossStrip& s : kStrips)
+        if (s.name == name) return s;
+    ADD_FAILURE() << name;
+    return kStrips.front();
+}
+
+// A strip's picture with its layout, to paint frames from.
+struct Frames {
+    std::shared_ptr<Surface> picture;
+    art::StripLayout layout;
+    explicit Frames(const std::string& name)
+        : picture(std::make_shared<Surface>(Draw(name))), layout(LayoutOf(StripNamed(name))) {}
+    // Frame k centred at (x, y), as the game draws a sprite.
+    void At(cairo_t* cr, int k, double x, double y, bool mirrored = false, art::Colour tint = art::palette::kSnow) const {
+        Paint(cr, *picture, layout.FrameX(k), layout.FrameY(k), layout.frameWidth, layout.frameHeight,
+              std::trunc(x - layout.frameWidth / 2.0), std::trunc(y - layout.frameHeight / 2.0), mirrored, tint);
+    }
+};
+
+// The teapot as the game puts it together: body, eyes 32 px and lid 59 px above the
+// body's centre.
+std::vector<Cell> TeapotCells() {
+    const Frames standNH("boss-teapot-stand-nh"), standN("boss-teapot-stand-n"), turnNH("boss-teapot-turn-nh"),
+        eyes("boss-teapot-eyes"), knock("boss-teapot-lid-knock"), open("boss-teapot-lid-open"),
+        close("boss-teapot-lid-close"), dead("boss-teapot-dead"), nose("boss-teapot-nose"), handle("boss-teapot-handle");
+    const double cx = 64, cy = 96;  // the body's centre in a 128 x 160 cell
+    std::vector<Cell> cells;
+    auto add = [&](std::string label, std::function<void(cairo_t*)> draw) { cells.push_back({128, 160, draw, label}); };
+    for (int k = 0; k < 8; ++k)
+        add("walk " + std::to_string(k), [=](cairo_t* cr) {
+            standNH.At(cr, k, cx, cy);
+            eyes.At(cr, k, cx, cy - 32);
+            knock.At(cr, 5, cx, cy - 59);
+        });
+    for (int k = 0; k < 6; ++k)
+        add("rattle " + std::to_string(k), [=](cairo_t* cr) {
+            standN.At(cr, 0, cx, cy);
+            eyes.At(cr, 4, cx, cy - 32);
+            knock.At(cr, k, cx, cy - 59);
+        });
+    for (int k = 0; k < 6; ++k)
+        add("open " + std::to_string(k), [=](cairo_t* cr) {
+            standNH.At(cr, 0, cx, cy);
+            eyes.At(cr, 0, cx, cy - 32);
+            open.At(cr, k, cx, cy - 59);
+        });
+    for (int k = 0; k < 6; ++k)
+        add("close " + std::to_string(k), [=](cairo_t* cr) {
+            standNH.At(cr, 0, cx, cy);
+            eyes.At(cr, 6, cx, cy - 32);
+            close.At(cr, k, cx, cy - 59);
+        });
+    for (int k = 0; k < 16; ++k)
+        add("turn " + std::to_string(k), [=](cairo_t* cr) {
+            turnNH.At(cr, k, cx, cy);
+            eyes.At(cr, 4, cx, cy - 32);
+            knock.At(cr, 5, cx, cy - 59);
+        });
+    add("pieces fly", [=](cairo_t* cr) {
+        dead.At(cr, 0, cx, cy);
+        knock.At(cr, 5, cx, cy - 59);
+        nose.At(cr, 0, cx - 46, cy + 10);
+        handle.At(cr, 0, cx + 43, cy);
+    });
+    for (int k = 0; k < 12; ++k)
+        add("dead " + std::to_string(k), [=](cairo_t* cr) {
+            dead.At(cr, k, cx, cy);
+            if (k < 5) knock.At(cr, 5, cx, cy - 59);
+        });
+    return cells;
+}
+
 TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     const char* folder = std::getenv("POMKA_CONTACT_SHEETS");
     if (!folder || !*folder) GTEST_SKIP() << "set POMKA_CONTACT_SHEETS to a folder to write the sheets";
@@ -386,6 +475,7 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
         const int perRow = s.frameWidth <= 16 ? 8 : s.frameWidth <= 64 ? 8 : 6;
         WriteSheet(std::string(folder) + "/" + s.name + ".png", s.name, FrameCells(s, picture), perRow);
     }
+    WriteSheet(std::string(folder) + "/assembled-teapot.png", "the teapot as the game draws it", TeapotCells(), 8);
     // The pieces of each boss, spread a little apart.
     for (const PartSet& set : kPartSets) {
         std::vector<Cell> cells;
