@@ -85,6 +85,15 @@ const BossStrip kStripTable[] = {
     {"boss-teapot-handle", 64, 64, 64, 1, kAround},
     {"boss-teapot-dead", 128, 128, 128, 12, kSides},
     {"teapot-smoke-big", 32, 32, 32, 1, kAround},
+
+    // The balloon's halves end at the balloon's middle, on their right edge.
+    {"boss-balloon-attack", 128, 128, 128, 14, kTop | kLeft | kBottom},
+    {"boss-balloon-stand", 128, 128, 128, 6, kTop | kLeft | kBottom},
+    {"boss-basket-stand", 128, 128, 128, 4, kAround},
+    {"boss-basket-close", 128, 128, 128, 6, kAround},
+    {"boss-basket-open", 128, 128, 128, 6, kAround},
+    {"boss-balloon-dead", 128, 128, 128, 12, kTop | kLeft | kBottom},
+    {"boss-basket-dead", 128, 128, 128, 8, kAround},
 };
 
 // The sixteen pieces of a boss: "<prefix>01" to "<prefix>16".
@@ -95,6 +104,8 @@ struct PartSet {
 const PartSet kPartSets[] = {
     {"boss-bag-part-", 32, 32, 32},
     {"boss-teapot-part-", 32, 32, 32},
+    {"boss-balloon-part-", 32, 32, 32},
+    {"boss-basket-part-", 32, 32, 32},
 };
 
 std::string PartName(const PartSet& set, int i) { return set.prefix + (i < 9 ? "0" : "") + std::to_string(i + 1); }
@@ -129,8 +140,10 @@ TEST_P(BossStripTest, HasAFigureInEveryFrameAndNothingAroundIt) {
         int solid = 0;
         for (int y = 0; y < s.frameHeight; ++y)
             for (int x = 0; x < s.frameWidth; ++x) solid += Alpha(image.at(x0 + x, y0 + y)) > 64;
-        // A spark may cool to a small ember; everything else fills a good part of its frame.
-        const int least = s.frameWidth * s.frameHeight / (s.frameWidth <= 16 ? 40 : 20);
+        // A spark may cool to a small ember and the corner piece of a boss may hold only
+        // a rope's end; everything else fills a good part of its frame.
+        const bool piece = s.name.find("-part-") != std::string::npos;
+        const int least = s.frameWidth * s.frameHeight / (piece ? 64 : s.frameWidth <= 16 ? 40 : 20);
         EXPECT_GT(solid, least) << "frame " << k << " is nearly empty";
         auto clearColumn = [&](int x) {
             for (int y = 0; y < s.frameHeight; ++y)
@@ -177,6 +190,8 @@ TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
     const Whole wholes[] = {
         {"boss-bag-part-", "boss-bag-dead", 11},
         {"boss-teapot-part-", "boss-teapot-dead", 11},
+        {"boss-balloon-part-", "boss-balloon-dead", 11},
+        {"boss-basket-part-", "boss-basket-dead", 7},
     };
     for (const Whole& w : wholes) {
         SCOPED_TRACE(w.parts);
@@ -313,9 +328,10 @@ const Backdrop kBackdrops[] = {
     {"peaks", art::worlds::kPeaks.skyTop, art::worlds::kPeaks.skyHorizon, art::worlds::kPeaks.far},
 };
 
-// Writes the cells in rows of `perRow`, once on each backdrop, each twice its size.
-void WriteSheet(const std::string& path, const std::string& title, const std::vector<Cell>& cells, int perRow) {
-    const int scale = 2, gap = 6, labelH = 14;
+// Writes the cells in rows of `perRow`, once on each backdrop, each `scale` times its size.
+void WriteSheet(const std::string& path, const std::string& title, const std::vector<Cell>& cells, int perRow,
+                int scale = 2) {
+    const int gap = 6, labelH = 14;
     int cellW = 0, cellH = 0;
     for (const Cell& c : cells) {
         cellW = std::max(cellW, c.w);
@@ -465,6 +481,30 @@ std::vector<Cell> TeapotCells() {
     return cells;
 }
 
+// The balloon as the game puts it together: the left half, the same mirrored on the
+// right, the basket 95 px below the centre.
+std::vector<Cell> BalloonCells() {
+    const Frames stand("boss-balloon-stand"), attack("boss-balloon-attack"), dead("boss-balloon-dead"),
+        basket("boss-basket-stand"), open("boss-basket-open"), close("boss-basket-close"), basketDead("boss-basket-dead");
+    const double cx = 128, cy = 70;
+    std::vector<Cell> cells;
+    auto add = [&](std::string label, const Frames& top, int k, const Frames& bottom, int j) {
+        cells.push_back({256, 236, [=](cairo_t* cr) {
+                             top.At(cr, k, cx - 64, cy);
+                             top.At(cr, k, cx + 64, cy, true);
+                             bottom.At(cr, j, cx, cy + 95);
+                         },
+                         label});
+    };
+    for (int k = 0; k < 6; ++k) add("blink " + std::to_string(k), stand, k, basket, k % 4);
+    for (int k = 0; k < 14; ++k) add("attack " + std::to_string(k), attack, k, basket, k % 4);
+    for (int k = 0; k < 6; ++k) add("open " + std::to_string(k), stand, 5, open, k);
+    for (int k = 0; k < 6; ++k) add("close " + std::to_string(k), stand, 5, close, k);
+    for (int k = 0; k < 8; ++k) add("basket dies " + std::to_string(k), stand, 5, basketDead, k);
+    for (int k = 0; k < 12; ++k) add("balloon dies " + std::to_string(k), dead, k, basketDead, 7);
+    return cells;
+}
+
 TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     const char* folder = std::getenv("POMKA_CONTACT_SHEETS");
     if (!folder || !*folder) GTEST_SKIP() << "set POMKA_CONTACT_SHEETS to a folder to write the sheets";
@@ -475,7 +515,8 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
         const int perRow = s.frameWidth <= 16 ? 8 : s.frameWidth <= 64 ? 8 : 6;
         WriteSheet(std::string(folder) + "/" + s.name + ".png", s.name, FrameCells(s, picture), perRow);
     }
-    WriteSheet(std::string(folder) + "/assembled-teapot.png", "the teapot as the game draws it", TeapotCells(), 8);
+    WriteSheet(std::string(folder) + "/assembled-teapot.png", "the teapot as the game draws it", TeapotCells(), 10, 1);
+    WriteSheet(std::string(folder) + "/assembled-balloon.png", "the balloon as the game draws it", BalloonCells(), 8, 1);
     // The pieces of each boss, spread a little apart.
     for (const PartSet& set : kPartSets) {
         std::vector<Cell> cells;

@@ -202,13 +202,18 @@ void FreezeOver(cairo_t* cr, const DrawFn& figure, const Frost& f) {
         cairo_new_path(cr);
         FrontPath(cr, b, front, f.seed * 0.7);
         cairo_clip(cr);
+        // Colours lose most of their strength and go pale and icy; the outlines stay
+        // darker than the rest.
+        cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+        cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 0.75 * f.tint);
+        cairo_mask(cr, shape);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        SetColour(cr, Mix(palette::kSnow, Colour{0.8, 0.9, 1.0, 1}, f.tint));
+        SetColour(cr, Mix(palette::kSnow, Colour{0.82, 0.92, 1.0, 1}, f.tint));
         cairo_mask(cr, shape);
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         cairo_new_path(cr);
         cairo_rectangle(cr, b.x - 10, b.y - 10, b.w + 20, b.h + 20);
-        SetColour(cr, Mix(palette::kIce, palette::kSky, 0.25).WithAlpha(0.5 * f.tint));
+        SetColour(cr, Mix(palette::kIce, palette::kSky, 0.2).WithAlpha(0.45 * f.tint));
         cairo_fill_preserve(cr);
         SetColour(cr, palette::kSnow.WithAlpha(0.1 * f.tint));
         cairo_fill(cr);
