@@ -43,6 +43,7 @@ struct BossStrip {
     int width;  // of the image: FramesInLine x FrameWidth
     int frameWidth, frameHeight, frames;
     unsigned clear;
+    int share = 20;  // the figure covers at least 1 / share of each frame
 };
 
 void PrintTo(const BossStrip& s, std::ostream* os) { *os << s.name; }
@@ -94,6 +95,16 @@ const BossStrip kStripTable[] = {
     {"boss-basket-open", 128, 128, 128, 6, kAround},
     {"boss-balloon-dead", 128, 128, 128, 12, kTop | kLeft | kBottom},
     {"boss-basket-dead", 128, 128, 128, 8, kAround},
+
+    // A mask's upper half goes on into its lower half below it.
+    {"boss-mask-turn", 128, 128, 128, 8, kSides},
+    {"boss-mask-turn-left", 128, 128, 128, 8, kLeft | kRight | kBottom},
+    {"boss-mask-turn-right", 128, 128, 128, 8, kLeft | kRight | kBottom},
+    {"boss-mask-ball", 128, 32, 32, 8, kAround},
+    {"boss-mask-eye", 128, 128, 128, 1, kAround, 40},  // two eyes, laid over the mask
+    {"boss-mask-dead-up", 128, 128, 128, 10, kSides},
+    {"boss-mask-dead-down-left", 128, 128, 128, 10, kLeft | kRight | kBottom},
+    {"boss-mask-dead-down-right", 128, 128, 128, 10, kLeft | kRight | kBottom},
 };
 
 // The sixteen pieces of a boss: "<prefix>01" to "<prefix>16".
@@ -106,6 +117,8 @@ const PartSet kPartSets[] = {
     {"boss-teapot-part-", 32, 32, 32},
     {"boss-balloon-part-", 32, 32, 32},
     {"boss-basket-part-", 32, 32, 32},
+    // Each 32 x 64 piece of a mask in the left half of a 64 x 64 picture.
+    {"boss-mask-part-", 64, 32, 64},
 };
 
 std::string PartName(const PartSet& set, int i) { return set.prefix + (i < 9 ? "0" : "") + std::to_string(i + 1); }
@@ -113,7 +126,7 @@ std::string PartName(const PartSet& set, int i) { return set.prefix + (i < 9 ? "
 std::vector<BossStrip> AllStrips() {
     std::vector<BossStrip> all(std::begin(kStripTable), std::end(kStripTable));
     for (const PartSet& set : kPartSets)
-        for (int i = 0; i < 16; ++i) all.push_back({PartName(set, i), set.pictureWidth, set.pieceWidth, set.pieceHeight, 1, 0});
+        for (int i = 0; i < 16; ++i) all.push_back({PartName(set, i), set.pictureWidth, set.pieceWidth, set.pieceHeight, 1, 0, 64});
     return all;
 }
 const std::vector<BossStrip> kStrips = AllStrips();
@@ -143,7 +156,7 @@ TEST_P(BossStripTest, HasAFigureInEveryFrameAndNothingAroundIt) {
         // A spark may cool to a small ember and the corner piece of a boss may hold only
         // a rope's end; everything else fills a good part of its frame.
         const bool piece = s.name.find("-part-") != std::string::npos;
-        const int least = s.frameWidth * s.frameHeight / (piece ? 64 : s.frameWidth <= 16 ? 40 : 20);
+        const int least = s.frameWidth * s.frameHeight / (piece ? 64 : s.frameWidth <= 16 ? 40 : s.share);
         EXPECT_GT(solid, least) << "frame " << k << " is nearly empty";
         auto clearColumn = [&](int x) {
             for (int y = 0; y < s.frameHeight; ++y)
@@ -184,6 +197,7 @@ struct Whole {
     const char* parts;
     const char* strip;
     int frame;
+    const char* lowerStrip = nullptr;  // a mask's lower half, under the upper one
 };
 
 TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
@@ -192,6 +206,7 @@ TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
         {"boss-teapot-part-", "boss-teapot-dead", 11},
         {"boss-balloon-part-", "boss-balloon-dead", 11},
         {"boss-basket-part-", "boss-basket-dead", 7},
+        {"boss-mask-part-", "boss-mask-dead-up", 9, "boss-mask-dead-down-left"},
     };
     for (const Whole& w : wholes) {
         SCOPED_TRACE(w.parts);
@@ -212,8 +227,13 @@ TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
                     assembled.at(i % 4 * set->pieceWidth + x, i / 4 * set->pieceHeight + y) = piece.at(x, y);
         }
         toolkit::Image last(assembled.width, assembled.height);
+        const toolkit::Image lower = w.lowerStrip ? Draw(w.lowerStrip) : toolkit::Image();
         for (int y = 0; y < last.height; ++y)
-            for (int x = 0; x < last.width; ++x) last.at(x, y) = image.at(layout.FrameX(w.frame) + x, layout.FrameY(w.frame) + y);
+            for (int x = 0; x < last.width; ++x) {
+                const bool below = w.lowerStrip && y >= layout.frameHeight;
+                const toolkit::Image& from = below ? lower : image;
+                last.at(x, y) = from.at(layout.FrameX(w.frame) + x, layout.FrameY(w.frame) + y - (below ? layout.frameHeight : 0));
+            }
         // Rounding at the cuts may differ by a step here and there.
         EXPECT_LT(Differences(assembled, last), last.width * last.height / 100);
     }
@@ -505,6 +525,64 @@ std::vector<Cell> BalloonCells() {
     return cells;
 }
 
+TEST(BossMask, BothMasksFreezeIntoTheSamePiecesOnceMirrored) {
+    // The right mask bursts into the left mask's pieces drawn mirrored, so frozen its
+    // lower half must look like the left one's.
+    const BossStrip& left = StripNamed("boss-mask-dead-down-left");
+    const BossStrip& right = StripNamed("boss-mask-dead-down-right");
+    EXPECT_EQ(Differences(FrameOf(Draw(left.name), LayoutOf(left), 9), FrameOf(Draw(right.name), LayoutOf(right), 9)), 0);
+    // And its eyes light up in the holes of the turned face.
+    const toolkit::Image eye = Draw("boss-mask-eye");
+    const BossStrip& turn = StripNamed("boss-mask-turn");
+    const toolkit::Image face = FrameOf(Draw(turn.name), LayoutOf(turn), 7);
+    int lit = 0, inHoles = 0;
+    for (int y = 0; y < eye.height; ++y)
+        for (int x = 0; x < eye.width; ++x) {
+            if (Alpha(eye.at(x, y)) < 250) continue;
+            ++lit;
+            const std::uint32_t p = face.at(x, y);
+            inHoles += ((p >> 16) & 0xFF) < 90 && (p & 0xFF) < 140;  // the holes are dark
+        }
+    EXPECT_GT(lit, 200);
+    EXPECT_GT(inHoles, lit * 9 / 10);
+}
+
+// The two masks as the game puts them together, the ball between them.
+std::vector<Cell> MaskCells() {
+    const Frames turn("boss-mask-turn"), turnL("boss-mask-turn-left"), turnR("boss-mask-turn-right"),
+        eye("boss-mask-eye"), ball("boss-mask-ball"), up("boss-mask-dead-up"), downL("boss-mask-dead-down-left"),
+        downR("boss-mask-dead-down-right");
+    std::vector<Cell> cells;
+    const art::Colour green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    auto add = [&](std::string label, std::function<void(cairo_t*)> draw) { cells.push_back({400, 280, draw, label}); };
+    for (int k = 0; k < 8; ++k)
+        add("turn " + std::to_string(k), [=](cairo_t* cr) {
+            const double alpha = k == 7 ? 1.0 : 0.0;
+            turn.At(cr, k, 70, 140 - 64);
+            turnL.At(cr, k, 70, 140 + 64);
+            eye.At(cr, 0, 70, 140 - 64, false, {green.r, green.g, green.b, alpha});
+            turn.At(cr, k, 330, 140 - 64, true);
+            turnR.At(cr, k, 330, 140 + 64, true);
+            eye.At(cr, 0, 330, 140 - 64, true, {red.r, red.g, red.b, alpha});
+            ball.At(cr, k, 200, 60 + 20 * k);
+        });
+    for (int k = 0; k < 10; ++k)
+        add("lower dies " + std::to_string(k), [=](cairo_t* cr) {
+            turn.At(cr, 7, 70, 140 - 64);
+            downL.At(cr, k, 70, 140 + 64);
+            turn.At(cr, 7, 330, 140 - 64, true);
+            downR.At(cr, k, 330, 140 + 64, true);
+        });
+    for (int k = 0; k < 10; ++k)
+        add("upper dies " + std::to_string(k), [=](cairo_t* cr) {
+            up.At(cr, k, 70, 140 - 64);
+            downL.At(cr, 9, 70, 140 + 64);
+            up.At(cr, k, 330, 140 - 64, true);
+            downR.At(cr, 9, 330, 140 + 64, true);
+        });
+    return cells;
+}
+
 TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     const char* folder = std::getenv("POMKA_CONTACT_SHEETS");
     if (!folder || !*folder) GTEST_SKIP() << "set POMKA_CONTACT_SHEETS to a folder to write the sheets";
@@ -517,6 +595,7 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     }
     WriteSheet(std::string(folder) + "/assembled-teapot.png", "the teapot as the game draws it", TeapotCells(), 10, 1);
     WriteSheet(std::string(folder) + "/assembled-balloon.png", "the balloon as the game draws it", BalloonCells(), 8, 1);
+    WriteSheet(std::string(folder) + "/assembled-masks.png", "the masks as the game draws them", MaskCells(), 5, 1);
     // The pieces of each boss, spread a little apart.
     for (const PartSet& set : kPartSets) {
         std::vector<Cell> cells;

@@ -245,7 +245,7 @@ void FreezeOver(cairo_t* cr, const DrawFn& figure, const Frost& f) {
     if (f.cracks > 0) {
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        Cracks(cr, b, f.cracks, f.seed, f.crackWidth);
+        Cracks(cr, f.crackBox.w > 0 ? f.crackBox : b, f.cracks, f.seed, f.crackWidth);
         cairo_restore(cr);
     }
     cairo_pop_group_to_source(cr);

@@ -68,6 +68,7 @@ struct Frost {
     double sparkle = 0;
     std::uint32_t seed = 1;
     double crackWidth = 1.5;
+    Box crackBox;  // where the cracks run, when not over the whole box (w > 0)
 };
 // Draws the figure with the frost laid over it: the frost only touches the figure's
 // own pixels, outlines included, never the transparent ground around it.
