@@ -583,6 +583,38 @@ std::vector<Cell> MaskCells() {
     return cells;
 }
 
+// Every boss and the minion side by side at the size the game shows them.
+std::vector<Cell> LineUp() {
+    const Frames bag("boss-bag-stand"), open("boss-bag-open"), teapot("boss-teapot-stand-nh"), eyes("boss-teapot-eyes"),
+        lid("boss-teapot-lid-knock"), run("boss-minion-run"), fly("boss-minion-fly"), bomb("boss-minion-bomb"),
+        frozen("boss-minion-frozen"), balloon("boss-balloon-stand"), basket("boss-basket-stand"), mask("boss-mask-turn"),
+        maskLower("boss-mask-turn-left"), eye("boss-mask-eye"), ball("boss-mask-ball"), smoke("bag-smoke");
+    std::vector<Cell> cells;
+    cells.push_back({820, 300, [=](cairo_t* cr) {
+                         const double floor = 296;
+                         bag.At(cr, 0, 70, floor - 64);
+                         open.At(cr, 7, 200, floor - 64);
+                         smoke.At(cr, 0, 180, floor - 120);
+                         teapot.At(cr, 0, 330, floor - 64);
+                         eyes.At(cr, 6, 330, floor - 96);
+                         lid.At(cr, 5, 330, floor - 123);
+                         run.At(cr, 0, 420, floor - 32);
+                         run.At(cr, 4, 460, floor - 32, true);
+                         fly.At(cr, 1, 440, floor - 150, true);
+                         bomb.At(cr, 0, 500, floor - 32);
+                         frozen.At(cr, 4, 540, floor - 32);
+                         balloon.At(cr, 5, 600, 70);
+                         balloon.At(cr, 5, 728, 70, true);
+                         basket.At(cr, 0, 664, 165);
+                         mask.At(cr, 7, 770, 120 - 64);
+                         maskLower.At(cr, 7, 770, 120 + 64);
+                         eye.At(cr, 0, 770, 120 - 64, false, {0, 1, 0, 1});
+                         ball.At(cr, 0, 560, 220);
+                     },
+                     "at game size"});
+    return cells;
+}
+
 TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     const char* folder = std::getenv("POMKA_CONTACT_SHEETS");
     if (!folder || !*folder) GTEST_SKIP() << "set POMKA_CONTACT_SHEETS to a folder to write the sheets";
@@ -595,6 +627,7 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     }
     WriteSheet(std::string(folder) + "/assembled-teapot.png", "the teapot as the game draws it", TeapotCells(), 10, 1);
     WriteSheet(std::string(folder) + "/assembled-balloon.png", "the balloon as the game draws it", BalloonCells(), 8, 1);
+    WriteSheet(std::string(folder) + "/line-up.png", "the bosses and the minion at game size", LineUp(), 1, 1);
     WriteSheet(std::string(folder) + "/assembled-masks.png", "the masks as the game draws them", MaskCells(), 5, 1);
     // The pieces of each boss, spread a little apart.
     for (const PartSet& set : kPartSets) {

@@ -373,8 +373,17 @@ void BasketBody(cairo_t* cr) {
     // The rolled rim and a pair of sly eyes peeking above the mouth, painted on.
     ShapeStyle rim{ShadeOf(kWood, 0.05), kLine};
     rim.shade = 0.35;
-    rim.specular = true;
     DrawShape(cr, [](cairo_t* c) { RoundedRectPath(c, Box{9, 45, 110, 11}, 5.5); }, rim);
+    {
+        // A gleam along the top of the rolled rim.
+        SavedState g(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 18, 47.5);
+        cairo_line_to(cr, 46, 47.5);
+        SetColour(cr, palette::kSnow.WithAlpha(0.55));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
     SavedState s(cr);
     SetColour(cr, LightOf(kWood, 0.5).WithAlpha(0.7));
     cairo_set_line_width(cr, 1.2);

@@ -233,7 +233,6 @@ void Face(cairo_t* cr, const Pose& p) {
 void Feet(cairo_t* cr, const Pose& p) {
     ShapeStyle foot{kTrim, kLine};
     foot.shade = 0.35;
-    foot.specular = true;
     for (double side : {-1.0, 1.0}) {
         const double lift = side < 0 ? p.leftFoot : p.rightFoot;
         DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, kMid + side * 21 + p.stepX * side, 118.5 - lift, 12, 5.8); }, foot);
