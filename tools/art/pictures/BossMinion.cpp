@@ -131,16 +131,23 @@ void Glove(cairo_t* cr, double sx, double sy, double angle, double reach) {
     sy -= 4 * up;
     sx += 1.5 * up * (std::sin(angle) >= 0 ? 1 : -1);
     reach *= 1 + 0.25 * up;
+    // A cartoon glove with no arm, held where the hand would be.
     const double hx = sx + std::sin(angle) * reach, hy = sy + std::cos(angle) * reach;
-    boss::Tube(cr, {{sx, sy, 1.8}, {(sx + hx) / 2, (sy + hy) / 2, 1.8}, {hx, hy, 1.8}}, ShadeOf(kBody, 0.35), kLine * 0.8);
     ShapeStyle glove{kGlove, kLine * 0.9};
     glove.shade = 0.3;
     DrawShape(cr, [&](cairo_t* c) { EllipsePath(c, hx, hy, 3.4, 3.2); }, glove);
 }
 
-void Foot(cairo_t* cr, double x, double y, double legTopY) {
-    boss::Tube(cr, {{x - 0.5, legTopY, 2.0}, {x - 0.3, (legTopY + y) / 2, 2.0}, {x, y - 2, 2.0}}, ShadeOf(kBody, 0.4),
-               kLine * 0.8);
+void Leg(cairo_t* cr, double x, double y, double legTopY) {
+    std::vector<boss::TubePoint> leg;
+    for (int i = 0; i <= 6; ++i) {
+        const double t = i / 6.0;
+        leg.push_back({x - 0.5 + 0.5 * t, legTopY + (y - 2 - legTopY) * t, 2.0});
+    }
+    boss::Tube(cr, leg, ShadeOf(kBody, 0.4), kLine * 0.8);
+}
+
+void Foot(cairo_t* cr, double x, double y) {
     ShapeStyle shoe{kShoe, kLine};
     shoe.shade = 0.3;
     DrawShape(cr, [&](cairo_t* c) {
@@ -245,7 +252,12 @@ void DrawImp(cairo_t* cr, const Pose& p) {
     const double farX = -spacing * (0.4 + 0.6 * f) + p.farFootX + 1.5 * f;
     const double nearX = spacing * (0.4 + 0.6 * f) + p.nearFootX + 1.5 * f;
     const double footDrop = p.tuck * 4;
-    if (p.tuck < 0.95 && !p.pokingOnly) Foot(cr, farX, p.farFootY - footDrop * 0.3, legTop);
+    if (p.tuck < 0.95 && !p.pokingOnly) {
+        // Both legs go behind the body; the far shoe too.
+        Leg(cr, farX, p.farFootY - footDrop * 0.3, legTop);
+        Leg(cr, nearX, p.nearFootY - footDrop * 0.3, legTop);
+        Foot(cr, farX, p.farFootY - footDrop * 0.3);
+    }
     if (p.tuck < 0.95 && !p.pokingOnly) Glove(cr, -rx * 0.9 + f * 2, bodyY + 4.5, -p.farArm, 7.5 * (1 - p.tuck * 0.6));
     if (!p.pokingOnly) {
         for (double side : {-1.0, 1.0}) {
@@ -353,7 +365,7 @@ void DrawImp(cairo_t* cr, const Pose& p) {
     Mouth_(cr, fx + 0.8, fy + 8.4, p.mouth, 4.6);
 
     // In front: the near foot and arm.
-    if (p.tuck < 0.95) Foot(cr, nearX, p.nearFootY - footDrop * 0.3, legTop);
+    if (p.tuck < 0.95) Foot(cr, nearX, p.nearFootY - footDrop * 0.3);
     if (p.tuck < 0.95) Glove(cr, rx * 0.92 - f * 1.5, bodyY + 5, p.nearArm, 7.5 * (1 - p.tuck * 0.6));
 
     if (p.fuse > 0.02 || p.spark > 0) Spark(cr, tipX, tipY, p.spark, p.sparkPhase);
