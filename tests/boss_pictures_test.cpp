@@ -21,6 +21,7 @@
 #include "kit/Palette.h"
 #include "kit/Registry.h"
 #include "kit/Strip.h"
+#include "support/ShippedData.h"
 
 namespace {
 
@@ -190,6 +191,92 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossStripTest, ::testing::ValuesIn(kStrips), []
 });
 
 int Differences(const toolkit::Image& a, const toolkit::Image& b);
+
+// The animation record each picture is cut with in the game's settings.
+struct Record {
+    const char* picture;
+    const char* file;
+    const char* section;
+    const char* prefix;
+};
+const Record kRecordTable[] = {
+    {"boss-minion-run", "BossMonster.ini", "BOSSMONSTER", "Run"},
+    {"boss-minion-fall", "BossMonster.ini", "BOSSMONSTER", "Fall"},
+    {"boss-minion-jump", "BossMonster.ini", "BOSSMONSTER", "Jump"},
+    {"boss-minion-turn", "BossMonster.ini", "BOSSMONSTER", "Turn"},
+    {"boss-minion-air-up", "BossMonster.ini", "BOSSMONSTER", "AirUp"},
+    {"boss-minion-frozen", "BossMonster.ini", "BOSSMONSTER", "Frozen"},
+    {"boss-minion-knock", "BossMonster.ini", "BOSSMONSTER", "Knock"},
+    {"boss-minion-wet", "BossMonster.ini", "BOSSMONSTER", "Wet"},
+    {"boss-minion-dead", "BossMonster.ini", "BOSSMONSTER", "Dead"},
+    {"boss-minion-fly", "BossMonster.ini", "BOSSMONSTER", "Fly"},
+    {"boss-minion-prep", "BossMonster.ini", "BOSSMONSTER", "Prep"},
+    {"boss-minion-prep-expl", "BossMonster.ini", "BOSSMONSTER", "PrepExpl"},
+    {"bomb-spark", "BossMonster.ini", "BOSSMONSTER", "Spark"},
+    {"boss-minion-bomb", "BossMonsterBomb.ini", "BOSSMONSTERBOMB", "Bomb"},
+    {"boss-bag-stand", "BossBag.ini", "BOSSBAG", "Stand"},
+    {"boss-bag-jump", "BossBag.ini", "BOSSBAG", "Jump"},
+    {"boss-bag-open", "BossBag.ini", "BOSSBAG", "Open"},
+    {"boss-bag-fall", "BossBag.ini", "BOSSBAG", "Fall"},
+    {"boss-bag-air-up", "BossBag.ini", "BOSSBAG", "AirUp"},
+    {"boss-bag-dead", "BossBag.ini", "BOSSBAG", "Dead"},
+    {"bag-smoke", "BossBag.ini", "BOSSBAG", "Smoke"},
+    {"boss-bag-part-01", "BossBag.ini", "BOSSBAG", "Part"},
+    {"boss-teapot-eyes", "BossTeapot.ini", "BOSSTEAPOT", "Eyes"},
+    {"boss-teapot-stand-nh", "BossTeapot.ini", "BOSSTEAPOT", "StandNH"},
+    {"boss-teapot-stand-n", "BossTeapot.ini", "BOSSTEAPOT", "StandN"},
+    {"boss-teapot-stand", "BossTeapot.ini", "BOSSTEAPOT", "Stand"},
+    {"boss-teapot-turn-nh", "BossTeapot.ini", "BOSSTEAPOT", "TurnNH"},
+    {"boss-teapot-turn-n", "BossTeapot.ini", "BOSSTEAPOT", "TurnN"},
+    {"boss-teapot-lid-close", "BossTeapot.ini", "BOSSTEAPOT", "LidClose"},
+    {"boss-teapot-lid-open", "BossTeapot.ini", "BOSSTEAPOT", "LidOpen"},
+    {"boss-teapot-lid-knock", "BossTeapot.ini", "BOSSTEAPOT", "LidKnock"},
+    {"boss-teapot-nose", "BossTeapot.ini", "BOSSTEAPOT", "Nose"},
+    {"boss-teapot-handle", "BossTeapot.ini", "BOSSTEAPOT", "Handle"},
+    {"boss-teapot-dead", "BossTeapot.ini", "BOSSTEAPOT", "Dead"},
+    {"teapot-smoke-big", "BossTeapot.ini", "BOSSTEAPOT", "SmokeBig"},
+    {"boss-teapot-part-01", "BossTeapot.ini", "BOSSTEAPOT", "Part"},
+    {"boss-balloon-attack", "BossBalloon.ini", "BOSSBALLOON", "BalloonAttack"},
+    {"boss-balloon-stand", "BossBalloon.ini", "BOSSBALLOON", "BalloonStand"},
+    {"boss-basket-stand", "BossBalloon.ini", "BOSSBALLOON", "BasketStand"},
+    {"boss-basket-close", "BossBalloon.ini", "BOSSBALLOON", "BasketClose"},
+    {"boss-basket-open", "BossBalloon.ini", "BOSSBALLOON", "BasketOpen"},
+    {"boss-balloon-dead", "BossBalloon.ini", "BOSSBALLOON", "BalloonDead"},
+    {"boss-basket-dead", "BossBalloon.ini", "BOSSBALLOON", "BasketDead"},
+    {"boss-balloon-part-01", "BossBalloon.ini", "BOSSBALLOON", "PartBalloon"},
+    {"boss-basket-part-01", "BossBalloon.ini", "BOSSBALLOON", "PartBasket"},
+    {"boss-mask-turn", "BossMask.ini", "BOSSMASK", "TurnLeft"},
+    {"boss-mask-turn-left", "BossMask.ini", "BOSSMASK", "TurnLeft"},
+    {"boss-mask-turn-right", "BossMask.ini", "BOSSMASK", "TurnRight"},
+    {"boss-mask-ball", "BossMask.ini", "BOSSMASK", "Ball"},
+    {"boss-mask-eye", "BossMask.ini", "BOSSMASK", "Eye"},
+    {"boss-mask-dead-up", "BossMask.ini", "BOSSMASK", "DeadUp"},
+    {"boss-mask-dead-down-left", "BossMask.ini", "BOSSMASK", "DeadDownLeft"},
+    {"boss-mask-dead-down-right", "BossMask.ini", "BOSSMASK", "DeadDownRight"},
+    {"boss-mask-part-01", "BossMask.ini", "BOSSMASK", "Part"},
+};
+
+TEST(BossPictures, AreDrawnToTheRecordsThatCutThem) {
+    test::RunFolder run;
+    for (const Record& r : kRecordTable) {
+        SCOPED_TRACE(r.picture);
+        std::string problem;
+        const auto a = test::ReadAnimation(test::ConfigPath(r.file), r.section, r.prefix, &problem);
+        ASSERT_TRUE(a) << problem;
+        const toolkit::Image image = Draw(r.picture);
+        const art::StripLayout layout =
+            art::StripLayout::Of(a->FramesInLine * a->FrameWidth, a->FrameWidth, a->FrameHeight, a->NumFrames + 1);
+        EXPECT_EQ(image.width, layout.width);
+        EXPECT_EQ(image.height, layout.Height());
+    }
+    // Every picture of the tables has its record.
+    for (const BossStrip& s : kStrips) {
+        if (s.name.find("-part-") != std::string::npos && s.name.substr(s.name.size() - 2) != "01") continue;
+        bool found = false;
+        for (const Record& r : kRecordTable) found = found || s.name == r.picture;
+        EXPECT_TRUE(found) << s.name;
+    }
+}
 
 // A boss bursts into the picture it last showed, cut into a 4 x 4 grid: put back
 // together, the pieces give that picture again.
