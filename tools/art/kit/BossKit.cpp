@@ -77,6 +77,14 @@ void DrawEye(cairo_t* cr, double cx, double cy, const Eye& e) {
         SetColour(cr, kOutline);
         cairo_set_line_width(cr, lineW);
         cairo_stroke(cr);
+        if (e.lid >= 0.95) {
+            // Shut: the lashes' line across the middle.
+            cairo_move_to(cr, cx - e.rx * 0.85, cy - e.ry * 0.05);
+            cairo_curve_to(cr, cx - e.rx * 0.3, cy + e.ry * 0.45, cx + e.rx * 0.3, cy + e.ry * 0.45, cx + e.rx * 0.85,
+                           cy - e.ry * 0.05);
+            cairo_set_line_width(cr, std::max(1.2, e.outline * 1.1));
+            cairo_stroke(cr);
+        }
     }
     if (e.lowerLid > 0) {
         const double edge = cy + e.ry - e.ry * std::min(e.lowerLid, 1.0);

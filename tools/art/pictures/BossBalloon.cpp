@@ -401,11 +401,12 @@ void BasketMouth(cairo_t* cr, const BasketPose& p) {
     const double cx = 64, cy = 74;
     const double gap = 15 * p.open;
     const double w = 28 + 4 * p.open;
+    const double top = cy - gap * 0.2, bottom = cy + gap;
     // The inside.
     if (gap > 0.5) {
         SavedState s(cr);
         cairo_new_path(cr);
-        EllipsePath(cr, cx, cy + gap * 0.15, w, gap * 0.8 + 2);
+        EllipsePath(cr, cx, (top + bottom) / 2 + 1, w, (bottom - top) / 2 + 2);
         SetColour(cr, kOutline);
         cairo_set_line_width(cr, 5);
         cairo_stroke_preserve(cr);
@@ -414,7 +415,7 @@ void BasketMouth(cairo_t* cr, const BasketPose& p) {
         if (p.open > 0.5) {
             const double a = Ramp(p.open, 0.5, 1.0);
             for (double x : {-10.0, -4.0, 7.0, 13.0}) {
-                EllipsePath(cr, cx + x, cy + 2, 1.8, 2.6 * a);
+                EllipsePath(cr, cx + x, (top + bottom) / 2 + 1, 1.8, 2.6 * a);
                 SetColour(cr, kGold.WithAlpha(a));
                 cairo_fill(cr);
             }
@@ -427,13 +428,13 @@ void BasketMouth(cairo_t* cr, const BasketPose& p) {
     };
     SavedState s(cr);
     cairo_new_path(cr);
-    lip(-gap * 0.5, 2 * p.open);
+    lip(top - cy, 2 * p.open);
     SetColour(cr, kOutline);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     if (gap > 0.5) {
         cairo_new_path(cr);
-        lip(gap * 0.6, -3 * p.open);
+        lip(bottom - cy, -3 * p.open);
         cairo_stroke(cr);
     } else {
         // A dimple at the smirk's end.
@@ -484,7 +485,7 @@ toolkit::Image Strip(const char* name, int frames, const std::function<void(cair
 toolkit::Image DrawBalloonStand() {
     return Strip("boss-balloon-stand", 6, [](cairo_t* cr, int k) {
         // A blink; the last frame is the resting look.
-        const double lid[] = {0.6, 0.85, 1.0, 0.9, 0.62, 0.42};
+        const double lid[] = {0.6, 0.88, 1.0, 1.0, 0.64, 0.42};
         Pose p;
         p.lid = lid[k];
         DrawBalloonHalf(cr, p);
