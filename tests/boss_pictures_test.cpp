@@ -21,6 +21,7 @@
 #include "kit/Palette.h"
 #include "kit/Registry.h"
 #include "kit/Strip.h"
+#include "kit/Text.h"
 #include "support/ShippedData.h"
 
 namespace {
@@ -452,8 +453,8 @@ void WriteSheet(const std::string& path, const std::string& title, const std::ve
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.12, 0.14, 0.2);
     cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 13);
+    // The kit's own faces, read from their files (no font lookup through the system).
+    art::UseFace(cr, art::Face::Bold, 13);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_move_to(cr, gap, 17);
     cairo_show_text(cr, title.c_str());
@@ -491,7 +492,7 @@ void WriteSheet(const std::string& path, const std::string& title, const std::ve
             cairo_paint(cr);
             cairo_restore(cr);
             cairo_surface_destroy(one);
-            cairo_set_font_size(cr, 10);
+            art::UseFace(cr, art::Face::Bold, 10);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
             cairo_move_to(cr, x, y + c.h * scale + labelH);
             cairo_show_text(cr, c.label.c_str());
