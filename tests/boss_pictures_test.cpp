@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ImageFile.h"
+#include "support/ArtPictures.h"
 #include "kit/Palette.h"
 #include "kit/Registry.h"
 #include "kit/Strip.h"
@@ -26,16 +27,8 @@
 
 namespace {
 
-toolkit::Image Draw(const std::string& name) {
-    const art::DrawFunction* draw = art::FindPicture(name);
-    if (!draw) {
-        ADD_FAILURE() << name << " is not registered";
-        return {};
-    }
-    return (*draw)();
-}
-
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+using test::Alpha;
+using test::DrawPicture;
 
 // Edges of a frame that the figure must keep clear of.
 enum Edge : unsigned { kTop = 1, kLeft = 2, kRight = 4, kBottom = 8, kAround = 15, kSides = kLeft | kRight | kTop };
@@ -142,7 +135,7 @@ class BossStripTest : public ::testing::TestWithParam<BossStrip> {};
 TEST_P(BossStripTest, HasAFigureInEveryFrameAndNothingAroundIt) {
     const BossStrip& s = GetParam();
     const art::StripLayout layout = LayoutOf(s);
-    const toolkit::Image image = Draw(s.name);
+    const toolkit::Image image = DrawPicture(s.name);
     ASSERT_EQ(image.width, s.width);
     ASSERT_EQ(image.height, layout.Height());
     for (std::uint32_t p : image.pixels) {
@@ -264,7 +257,7 @@ TEST(BossPictures, AreDrawnToTheRecordsThatCutThem) {
         std::string problem;
         const auto a = test::ReadAnimation(test::ConfigPath(r.file), r.section, r.prefix, &problem);
         ASSERT_TRUE(a) << problem;
-        const toolkit::Image image = Draw(r.picture);
+        const toolkit::Image image = DrawPicture(r.picture);
         const art::StripLayout layout =
             art::StripLayout::Of(a->FramesInLine * a->FrameWidth, a->FrameWidth, a->FrameHeight, a->NumFrames + 1);
         EXPECT_EQ(image.width, layout.width);
@@ -305,17 +298,17 @@ TEST(BossParts, FitTogetherIntoTheLastPictureOfTheBoss) {
         for (const PartSet& p : kPartSets)
             if (p.prefix == w.parts) set = &p;
         ASSERT_TRUE(strip && set);
-        const toolkit::Image image = Draw(strip->name);
+        const toolkit::Image image = DrawPicture(strip->name);
         const art::StripLayout layout = art::StripLayout::Of(strip->width, strip->frameWidth, strip->frameHeight, strip->frames);
         toolkit::Image assembled(set->pieceWidth * 4, set->pieceHeight * 4);
         for (int i = 0; i < 16; ++i) {
-            const toolkit::Image piece = Draw(PartName(*set, i));
+            const toolkit::Image piece = DrawPicture(PartName(*set, i));
             for (int y = 0; y < set->pieceHeight; ++y)
                 for (int x = 0; x < set->pieceWidth; ++x)
                     assembled.at(i % 4 * set->pieceWidth + x, i / 4 * set->pieceHeight + y) = piece.at(x, y);
         }
         toolkit::Image last(assembled.width, assembled.height);
-        const toolkit::Image lower = w.lowerStrip ? Draw(w.lowerStrip) : toolkit::Image();
+        const toolkit::Image lower = w.lowerStrip ? DrawPicture(w.lowerStrip) : toolkit::Image();
         for (int y = 0; y < last.height; ++y)
             for (int x = 0; x < last.width; ++x) {
                 const bool below = w.lowerStrip && y >= layout.frameHeight;
@@ -353,16 +346,16 @@ int Differences(const toolkit::Image& a, const toolkit::Image& b) {
 TEST(BossMinion, TurnsIntoTheBombItsFuseBurnsDownTo) {
     const BossStrip prep{"boss-minion-prep-expl", 256, 64, 64, 12, 0};
     const BossStrip bomb{"boss-minion-bomb", 256, 64, 64, 4, 0};
-    const toolkit::Image last = FrameOf(Draw(prep.name), LayoutOf(prep), 11);
-    const toolkit::Image first = FrameOf(Draw(bomb.name), LayoutOf(bomb), 0);
+    const toolkit::Image last = FrameOf(DrawPicture(prep.name), LayoutOf(prep), 11);
+    const toolkit::Image first = FrameOf(DrawPicture(bomb.name), LayoutOf(bomb), 0);
     EXPECT_EQ(Differences(last, first), 0);
 }
 
 TEST(BossMinion, GetsUpIntoTheStanceItWalksOffIn) {
     const BossStrip prep{"boss-minion-prep", 256, 64, 64, 8, 0};
     const BossStrip run{"boss-minion-run", 256, 64, 64, 8, 0};
-    const toolkit::Image up = FrameOf(Draw(prep.name), LayoutOf(prep), 7);
-    const toolkit::Image walk = FrameOf(Draw(run.name), LayoutOf(run), 0);
+    const toolkit::Image up = FrameOf(DrawPicture(prep.name), LayoutOf(prep), 7);
+    const toolkit::Image walk = FrameOf(DrawPicture(run.name), LayoutOf(run), 0);
     // The spark flickers, the rest is the same.
     EXPECT_LT(Differences(up, walk), 120);
 }
@@ -528,7 +521,7 @@ struct Frames {
     std::shared_ptr<Surface> picture;
     art::StripLayout layout;
     explicit Frames(const std::string& name)
-        : picture(std::make_shared<Surface>(Draw(name))), layout(LayoutOf(StripNamed(name))) {}
+        : picture(std::make_shared<Surface>(DrawPicture(name))), layout(LayoutOf(StripNamed(name))) {}
     // Frame k centred at (x, y), as the game draws a sprite.
     void At(cairo_t* cr, int k, double x, double y, bool mirrored = false, art::Colour tint = art::palette::kSnow) const {
         Paint(cr, *picture, layout.FrameX(k), layout.FrameY(k), layout.frameWidth, layout.frameHeight,
@@ -618,11 +611,11 @@ TEST(BossMask, BothMasksFreezeIntoTheSamePiecesOnceMirrored) {
     // lower half must look like the left one's.
     const BossStrip& left = StripNamed("boss-mask-dead-down-left");
     const BossStrip& right = StripNamed("boss-mask-dead-down-right");
-    EXPECT_EQ(Differences(FrameOf(Draw(left.name), LayoutOf(left), 9), FrameOf(Draw(right.name), LayoutOf(right), 9)), 0);
+    EXPECT_EQ(Differences(FrameOf(DrawPicture(left.name), LayoutOf(left), 9), FrameOf(DrawPicture(right.name), LayoutOf(right), 9)), 0);
     // And its eyes light up in the holes of the turned face.
-    const toolkit::Image eye = Draw("boss-mask-eye");
+    const toolkit::Image eye = DrawPicture("boss-mask-eye");
     const BossStrip& turn = StripNamed("boss-mask-turn");
-    const toolkit::Image face = FrameOf(Draw(turn.name), LayoutOf(turn), 7);
+    const toolkit::Image face = FrameOf(DrawPicture(turn.name), LayoutOf(turn), 7);
     int lit = 0, inHoles = 0;
     for (int y = 0; y < eye.height; ++y)
         for (int x = 0; x < eye.width; ++x) {
@@ -709,7 +702,7 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     std::filesystem::create_directories(folder);
     for (const BossStrip& s : kStrips) {
         if (s.frames == 1 && s.frameWidth == 32 && s.name.find("-part-") != std::string::npos) continue;
-        auto picture = std::make_shared<Surface>(Draw(s.name));
+        auto picture = std::make_shared<Surface>(DrawPicture(s.name));
         const int perRow = s.frameWidth <= 16 ? 8 : s.frameWidth <= 64 ? 8 : 6;
         WriteSheet(std::string(folder) + "/" + s.name + ".png", s.name, FrameCells(s, picture), perRow);
     }
@@ -721,7 +714,7 @@ TEST(BossSheets, WriteEveryStripAsAContactSheet) {
     for (const PartSet& set : kPartSets) {
         std::vector<Cell> cells;
         for (int i = 0; i < 16; ++i) {
-            auto piece = std::make_shared<Surface>(Draw(PartName(set, i)));
+            auto piece = std::make_shared<Surface>(DrawPicture(PartName(set, i)));
             cells.push_back({set.pieceWidth, set.pieceHeight,
                              [=](cairo_t* cr) { Paint(cr, *piece, 0, 0, set.pieceWidth, set.pieceHeight, 0, 0); }, std::to_string(i + 1)});
         }
