@@ -163,8 +163,10 @@ TEST_F(GameLevelTest, CodesWithoutAnObjectPlaceNothing) {
 }
 
 // The monster folder of each load a level start asks for, in order.
-std::vector<std::string> KindsLoaded(Game& game, const std::vector<std::string>& rows) {
+std::vector<std::string> KindsLoaded(Game& game, const std::vector<std::string>& rows, std::uint16_t extraCode = 0) {
     std::vector<std::string> folders;
+    test::SetLevel(rows);
+    if (extraCode != 0) ObjectGrid.At(15, 12) = extraCode;
     SetAssetRequestObserver([&](const AssetRequest& request) {
         const std::string marker = "Monsters\\";
         const std::size_t at = request.path.find(marker);
@@ -173,7 +175,6 @@ std::vector<std::string> KindsLoaded(Game& game, const std::vector<std::string>&
         const std::string folder = request.path.substr(from, request.path.find('\\', from) - from);
         if (folders.empty() || folders.back() != folder) folders.push_back(folder);
     });
-    test::SetLevel(rows);
     game.ResetLevel();
     SetAssetRequestObserver(nullptr);
     return folders;
@@ -196,6 +197,26 @@ TEST_F(GameLevelTest, MonsterResourcesFollowTheLevels) {
     EXPECT_EQ(game.bMinionKindLoaded, 0);
     for (int loaded : game.MonsterKindLoaded) EXPECT_EQ(loaded, 0);
     EXPECT_EQ(KindsLoaded(game, LevelWith({{12, "..@...%"}})), (Folders{"Boss_Balloon", "BossMonster"}));
+}
+
+TEST_F(GameLevelTest, EveryMonsterCodeLoadsItsKind) {
+    const struct {
+        std::vector<std::uint16_t> codes;
+        const char* folder;
+    } kinds[] = {
+        {{6, 7, 8, 9, 28, 29}, "Red"},         {{10, 11, 12, 13}, "Green"}, {{14, 15, 16, 17, 38, 39}, "Dog"},
+        {{18, 19}, "Bird"},                    {{20, 21}, "Tusk"},          {{22, 23}, "Tornado"},
+        {{24, 25, 26, 27, 40, 41, 42, 43}, "Bomber"},
+    };
+    const std::vector<std::string> empty = LevelWith({{12, "..@"}});
+    Start(empty);
+    for (const auto& kind : kinds) {
+        for (std::uint16_t code : kind.codes) {
+            EXPECT_EQ(KindsLoaded(game, empty, code), std::vector<std::string>{kind.folder}) << code;
+            EXPECT_EQ(bBossLevel, 0) << code;
+            KindsLoaded(game, empty);
+        }
+    }
 }
 
 TEST_F(GameLevelTest, ABossLevelPlaysTheBossMusic) {

@@ -19,12 +19,14 @@ namespace {
 constexpr int kCell = 40;
 constexpr std::uint16_t kHeroStartCode = 5;
 
+// The monsters in the order of their MonsterKind, then the bosses.
 enum class Placed { Red, Green, Dog, Bird, Tusk, Tornado, Bomber, BossBag, BossTeapot, BossBalloon, BossMask };
+static_assert(static_cast<int>(Placed::Bomber) == MonsterKind::Bomber);
 
 // What a code of the object layer places. Even codes face right (1), odd ones left (0);
 // the flags are the kind's variants in the order its constructor takes them: Red
 // bRollOnSlopes, bRollAtHero; Green bAttackDown; Dog bHunter, bWanderer; Bomber
-// bHunter, bWallHops, bWanderer. Codes not listed place nothing.
+// bHunter, bWallHops, bWanderer. A boss has neither. Codes not listed place nothing.
 struct ObjectCode {
     std::uint16_t code;
     Placed object;
@@ -33,23 +35,40 @@ struct ObjectCode {
 };
 
 constexpr ObjectCode kObjectCodes[] = {
-    {6, Placed::Red, 1, {0, 0}},          {7, Placed::Red, 0, {0, 0}},
-    {8, Placed::Red, 1, {1, 0}},          {9, Placed::Red, 0, {1, 0}},
-    {28, Placed::Red, 1, {1, 1}},         {29, Placed::Red, 0, {1, 1}},
-    {10, Placed::Green, 1, {0}},          {11, Placed::Green, 0, {0}},
-    {12, Placed::Green, 1, {1}},          {13, Placed::Green, 0, {1}},
-    {14, Placed::Dog, 1, {0, 0}},         {15, Placed::Dog, 0, {0, 0}},
-    {16, Placed::Dog, 1, {1, 0}},         {17, Placed::Dog, 0, {1, 0}},
-    {38, Placed::Dog, 1, {1, 1}},         {39, Placed::Dog, 0, {1, 1}},
-    {18, Placed::Bird, 1, {}},            {19, Placed::Bird, 0, {}},
-    {20, Placed::Tusk, 1, {}},            {21, Placed::Tusk, 0, {}},
-    {22, Placed::Tornado, 1, {}},         {23, Placed::Tornado, 0, {}},
-    {24, Placed::Bomber, 1, {0, 0, 0}},   {25, Placed::Bomber, 0, {0, 0, 0}},
-    {26, Placed::Bomber, 1, {1, 0, 0}},   {27, Placed::Bomber, 0, {1, 0, 0}},
-    {42, Placed::Bomber, 1, {1, 1, 0}},   {43, Placed::Bomber, 0, {1, 1, 0}},
-    {40, Placed::Bomber, 1, {1, 0, 1}},   {41, Placed::Bomber, 0, {1, 0, 1}},
-    {31, Placed::BossBag, 0, {}},         {33, Placed::BossTeapot, 0, {}},
-    {35, Placed::BossBalloon, 0, {}},     {37, Placed::BossMask, 0, {}},
+    {6, Placed::Red, 1, {0, 0}},
+    {7, Placed::Red, 0, {0, 0}},
+    {8, Placed::Red, 1, {1, 0}},
+    {9, Placed::Red, 0, {1, 0}},
+    {28, Placed::Red, 1, {1, 1}},
+    {29, Placed::Red, 0, {1, 1}},
+    {10, Placed::Green, 1, {0}},
+    {11, Placed::Green, 0, {0}},
+    {12, Placed::Green, 1, {1}},
+    {13, Placed::Green, 0, {1}},
+    {14, Placed::Dog, 1, {0, 0}},
+    {15, Placed::Dog, 0, {0, 0}},
+    {16, Placed::Dog, 1, {1, 0}},
+    {17, Placed::Dog, 0, {1, 0}},
+    {38, Placed::Dog, 1, {1, 1}},
+    {39, Placed::Dog, 0, {1, 1}},
+    {18, Placed::Bird, 1, {}},
+    {19, Placed::Bird, 0, {}},
+    {20, Placed::Tusk, 1, {}},
+    {21, Placed::Tusk, 0, {}},
+    {22, Placed::Tornado, 1, {}},
+    {23, Placed::Tornado, 0, {}},
+    {24, Placed::Bomber, 1, {0, 0, 0}},
+    {25, Placed::Bomber, 0, {0, 0, 0}},
+    {26, Placed::Bomber, 1, {1, 0, 0}},
+    {27, Placed::Bomber, 0, {1, 0, 0}},
+    {42, Placed::Bomber, 1, {1, 1, 0}},
+    {43, Placed::Bomber, 0, {1, 1, 0}},
+    {40, Placed::Bomber, 1, {1, 0, 1}},
+    {41, Placed::Bomber, 0, {1, 0, 1}},
+    {31, Placed::BossBag, 0, {}},
+    {33, Placed::BossTeapot, 0, {}},
+    {35, Placed::BossBalloon, 0, {}},
+    {37, Placed::BossMask, 0, {}},
 };
 
 const ObjectCode* FindObjectCode(std::uint16_t code) {
