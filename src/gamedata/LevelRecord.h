@@ -23,9 +23,11 @@ struct LevelRecord {
     std::array<std::uint16_t, kValueCount> values{};
 
     unsigned World() const { return values[kWorld]; }
-    std::uint16_t Tile(int row, int column) const { return values[Cell(kTileLayer, row, column)]; }
-    std::uint16_t Object(int row, int column) const { return values[Cell(kObjectLayer, row, column)]; }
-    std::uint16_t Marker(int row, int column) const { return values[Cell(kMarkerLayer, row, column)]; }
+    // Cell (row, column) of the layer that starts at `layer`.
+    std::uint16_t Value(std::size_t layer, int row, int column) const { return values[Cell(layer, row, column)]; }
+    std::uint16_t Tile(int row, int column) const { return Value(kTileLayer, row, column); }
+    std::uint16_t Object(int row, int column) const { return Value(kObjectLayer, row, column); }
+    std::uint16_t Marker(int row, int column) const { return Value(kMarkerLayer, row, column); }
 
     static constexpr std::size_t Cell(std::size_t layer, int row, int column) {
         return layer + static_cast<std::size_t>(row) * kLevelColumns + static_cast<std::size_t>(column);
