@@ -37,4 +37,3 @@ struct LevelRecord {
 // The pack file: a 12-byte header ("LK", two zero bytes, 4 unread bytes, the level
 // count) and the records one after the other, all little-endian.
 inline constexpr std::uint32_t kLevelPackMagic = 0x4B4C;
-inline constexpr std::size_t kLevelPackHeaderSize = 12;
