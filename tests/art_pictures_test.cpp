@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ImageFile.h"
+#include "support/ArtPictures.h"
 #include "kit/Canvas.h"
 #include "kit/Registry.h"
 #include "kit/Strip.h"
@@ -22,16 +23,8 @@
 
 namespace {
 
-toolkit::Image Draw(const std::string& name) {
-    const art::DrawFunction* draw = art::FindPicture(name);
-    if (!draw) {
-        ADD_FAILURE() << name << " is not registered";
-        return {};
-    }
-    return (*draw)();
-}
-
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+using test::Alpha;
+using test::DrawPicture;
 
 struct PictureCase {
     const char* name;
@@ -45,7 +38,7 @@ class LoadingPictureTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(LoadingPictureTest, HasItsSizeAndRealContent) {
     const PictureCase& c = GetParam();
-    const toolkit::Image image = Draw(c.name);
+    const toolkit::Image image = DrawPicture(c.name);
     ASSERT_EQ(image.width, c.width);
     ASSERT_EQ(image.height, c.height);
     std::set<std::uint32_t> colours(image.pixels.begin(), image.pixels.end());
@@ -80,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LoadingPictureTest,
                          });
 
 TEST(LoadingDot, IsARoundDotUnderTenPixelsWithClearCorners) {
-    const toolkit::Image dot = Draw("loading-dot");
+    const toolkit::Image dot = DrawPicture("loading-dot");
     ASSERT_GT(dot.width, 0);
     // Twelve dots stand ten pixels apart: wider ones would run together.
     EXPECT_LE(dot.width, 10);
@@ -91,7 +84,7 @@ TEST(LoadingDot, IsARoundDotUnderTenPixelsWithClearCorners) {
 }
 
 TEST(Pictures, DrawTheSameEveryTime) {
-    for (const char* name : {"loading-dot", "title-name"}) EXPECT_EQ(Draw(name).pixels, Draw(name).pixels) << name;
+    for (const char* name : {"loading-dot", "title-name"}) EXPECT_EQ(DrawPicture(name).pixels, DrawPicture(name).pixels) << name;
 }
 
 TEST(Pictures, EveryListedPictureIsRegistered) {
@@ -169,7 +162,7 @@ TEST(PomkaDraw, WritesWhatTheFunctionDraws) {
     test::ScratchDir scratch;
     ASSERT_EQ(RunDraw("loading-dot out/progress.dds"), 0) << test::ReadFile("err.txt");
     const std::string written = test::ReadFile("out/progress.dds");
-    const std::vector<std::uint8_t> expected = toolkit::EncodeDds(Draw("loading-dot"));
+    const std::vector<std::uint8_t> expected = toolkit::EncodeDds(DrawPicture("loading-dot"));
     EXPECT_EQ(written, std::string(expected.begin(), expected.end()));
 }
 
@@ -177,7 +170,7 @@ TEST(PomkaDraw, WritesTheIconAsABitmapWithAlphaBottomRowFirst) {
     test::ScratchDir scratch;
     ASSERT_EQ(RunDraw("window-icon Data/icon.bmp"), 0) << test::ReadFile("err.txt");
     const std::string bmp = test::ReadFile("Data/icon.bmp");
-    const toolkit::Image icon = Draw("window-icon");
+    const toolkit::Image icon = DrawPicture("window-icon");
     ASSERT_EQ(bmp.size(), 14 + 108 + icon.pixels.size() * 4);
     auto u32 = [&](size_t at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[at])) |

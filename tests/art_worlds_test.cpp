@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ImageFile.h"
+#include "support/ArtPictures.h"
 #include "kit/Registry.h"
 #include "kit/Strip.h"
 #include "pictures/WorldArt.h"
@@ -24,18 +25,10 @@
 
 namespace {
 
+using test::Alpha;
+using test::DrawPicture;
+
 namespace scenery = art::scenery;
-
-toolkit::Image Draw(const std::string& name) {
-    const art::DrawFunction* draw = art::FindPicture(name);
-    if (!draw) {
-        ADD_FAILURE() << name << " is not registered";
-        return {};
-    }
-    return (*draw)();
-}
-
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
 
 // The largest difference of one channel between two pixels.
 int Distance(std::uint32_t a, std::uint32_t b) {
@@ -56,7 +49,7 @@ protected:
 };
 
 TEST_P(WorldPictureTest, FarStripIsOpaqueAndJoinsWhereItRepeats) {
-    const toolkit::Image far = Draw(Name("far"));
+    const toolkit::Image far = DrawPicture(Name("far"));
     ASSERT_EQ(far.width, scenery::kFarWidth);
     ASSERT_EQ(far.height, scenery::kFarHeight);
     for (int y = 0; y < scenery::kFarShown; ++y) {
@@ -77,7 +70,7 @@ TEST_P(WorldPictureTest, FarStripIsOpaqueAndJoinsWhereItRepeats) {
 }
 
 TEST_P(WorldPictureTest, NearBackgroundCoversAllButTheSky) {
-    const toolkit::Image near = Draw(Name("near"));
+    const toolkit::Image near = DrawPicture(Name("near"));
     ASSERT_EQ(near.width, scenery::kNearWidth);
     ASSERT_EQ(near.height, scenery::kNearHeight);
     int seeThrough = 0;
@@ -97,7 +90,7 @@ TEST_P(WorldPictureTest, NearBackgroundCoversAllButTheSky) {
 }
 
 TEST_P(WorldPictureTest, TilesAreSolidOnTheSidesTheyJoinAndRoundWhereTwoSidesAreOpen) {
-    const toolkit::Image strip = Draw(Name("blocks"));
+    const toolkit::Image strip = DrawPicture(Name("blocks"));
     ASSERT_EQ(strip.width, scenery::kCell * scenery::kTiles);
     ASSERT_EQ(strip.height, scenery::kCell);
     const int last = scenery::kCell - 1;
@@ -126,7 +119,7 @@ TEST_P(WorldPictureTest, TilesAreSolidOnTheSidesTheyJoinAndRoundWhereTwoSidesAre
 }
 
 TEST_P(WorldPictureTest, TilesSideBySideMeetWithoutASeam) {
-    const toolkit::Image strip = Draw(Name("blocks"));
+    const toolkit::Image strip = DrawPicture(Name("blocks"));
     ASSERT_EQ(strip.width, scenery::kCell * scenery::kTiles);
     const int last = scenery::kCell - 1;
     auto px = [&](int tile, int x, int y) { return strip.at(tile * scenery::kCell + x, y); };
@@ -175,7 +168,7 @@ TEST_P(WorldPictureTest, TilesSideBySideMeetWithoutASeam) {
 }
 
 TEST_P(WorldPictureTest, DiagonalBlocksFillTheirHalfAndContinueTheGround) {
-    const toolkit::Image strip = Draw(Name("blocks"));
+    const toolkit::Image strip = DrawPicture(Name("blocks"));
     ASSERT_EQ(strip.width, scenery::kCell * scenery::kTiles);
     auto solid = [&](int x, int y) { return strip.at(15 * scenery::kCell + x, y); };
     const int last = scenery::kCell - 1;
@@ -192,7 +185,7 @@ TEST_P(WorldPictureTest, DiagonalBlocksFillTheirHalfAndContinueTheGround) {
     };
     for (const Diagonal& d : diagonals) {
         SCOPED_TRACE(d.suffix);
-        const toolkit::Image block = Draw(Name(d.suffix));
+        const toolkit::Image block = DrawPicture(Name(d.suffix));
         ASSERT_EQ(block.width, scenery::kCell);
         ASSERT_EQ(block.height, scenery::kCell);
         EXPECT_EQ(Alpha(block.at(d.filledX, d.filledY)), 255);
@@ -230,7 +223,7 @@ std::map<std::string, std::string> BubbleRecords() {
 }
 
 TEST_P(WorldPictureTest, BubbleStripHoldsEveryFrameItsRecordNames) {
-    const toolkit::Image strip = Draw(Name("bubble"));
+    const toolkit::Image strip = DrawPicture(Name("bubble"));
     auto records = BubbleRecords();
     const std::string prefix = "Bubble" + std::to_string(GetParam().folder) + "_";
     for (const char* key : {"NumFrames", "FramesInLine", "Frame", "FrameWidth", "FrameHeight", "AnimSpeed"})

@@ -135,6 +135,22 @@ TEST_F(AudioTest, ResumingKeepsTheLoopTheStreamWasStartedWith) {
     EXPECT_EQ(platform::GetStreamState(stream), ChannelState::Playing);
 }
 
+TEST_F(AudioTest, APlayAskingForTheLoopMakesAStreamThatPlaysOnceLoop) {
+    const std::string wav = test::MakeWav(0.4);
+    const auto stream = platform::CreateStreamFromMemory(wav.data(), wav.size());
+    platform::PlayStream(stream, false);
+    ASSERT_TRUE(WaitFor([&] { return platform::StreamPosition(stream) > 0.1; }));
+    platform::PlayStream(stream, true);
+    EXPECT_EQ(platform::GetStreamState(stream), ChannelState::Playing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));  // twice its length
+    EXPECT_EQ(platform::GetStreamState(stream), ChannelState::Playing);
+
+    // Once looping, a play without the loop (a resume after the focus came back) keeps it.
+    platform::PlayStream(stream, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    EXPECT_EQ(platform::GetStreamState(stream), ChannelState::Playing);
+}
+
 TEST_F(AudioTest, StartingAStreamStopsTheOneBefore) {
     const std::string wav = test::MakeWav(5.0);
     const auto first = platform::CreateStreamFromMemory(wav.data(), wav.size());

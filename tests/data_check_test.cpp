@@ -204,10 +204,7 @@ std::string TextureTableProblems(SpriteDrawer& drawer, std::span<const TableRows
 
 // The texture tables row by row, then the groups and monster kinds as a game start and
 // the level set-up load them, in every world.
-// Waits for pictures still being drawn: the hero, the snowballs and big snowball, the
-// effects (death stars, snowflakes, ice splinters, bomb blasts, smoke, sparks), every
-// monster and every boss. Enable it when they are in the run folder.
-TEST(DataCheckTest, DISABLED_EveryTextureTableLoads) {
+TEST(DataCheckTest, EveryTextureTableLoads) {
     test::RunFolder run;
     test::DrawingDevice device;
     ASSERT_TRUE(device.Ready());

@@ -14,24 +14,18 @@
 #include <string>
 
 #include "ImageFile.h"
+#include "support/ArtPictures.h"
 #include "kit/Registry.h"
 #include "support/ShippedData.h"
 
 namespace {
 
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+using test::Alpha;
+using test::DrawPicture;
+
 int Red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
 int Green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
 int Blue(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
-
-toolkit::Image Draw(const std::string& name) {
-    const art::DrawFunction* draw = art::FindPicture(name);
-    if (!draw) {
-        ADD_FAILURE() << name << " is not registered";
-        return {};
-    }
-    return (*draw)();
-}
 
 constexpr std::uint32_t kAllFrames = ~0u;
 
@@ -133,7 +127,7 @@ class HeroPictureTest : public ::testing::TestWithParam<HeroPicture> {};
 TEST_P(HeroPictureTest, HasTheSizeItsRecordCuts) {
     const HeroPicture& p = GetParam();
     const Cut cut = CutOf(p);
-    const toolkit::Image image = Draw(p.name);
+    const toolkit::Image image = DrawPicture(p.name);
     EXPECT_EQ(image.width, cut.Width());
     EXPECT_EQ(image.height, cut.Height());
 }
@@ -141,7 +135,7 @@ TEST_P(HeroPictureTest, HasTheSizeItsRecordCuts) {
 TEST_P(HeroPictureTest, ShowsAFigureInEveryFrameWithClearSurroundings) {
     const HeroPicture& p = GetParam();
     const Cut cut = CutOf(p);
-    const toolkit::Image image = Draw(p.name);
+    const toolkit::Image image = DrawPicture(p.name);
     ASSERT_EQ(image.width, cut.Width());
     ASSERT_EQ(image.height, cut.Height());
     for (std::uint32_t pixel : image.pixels) {
@@ -196,8 +190,8 @@ TEST(HeroPictures, TheListNamesEachPictureWhereTheGameLoadsIt) {
 // The hero riding in a rolling ball is drawn over the ball itself, at its place: it
 // must cover every pixel of every turn of the ball, or the ball shows round the edge.
 TEST(HeroPictures, TheRideCoversTheBigSnowballItIsDrawnOver) {
-    const toolkit::Image ball = Draw("big-snowball");
-    const toolkit::Image ride = Draw("hero-in-snowball");
+    const toolkit::Image ball = DrawPicture("big-snowball");
+    const toolkit::Image ride = DrawPicture("hero-in-snowball");
     ASSERT_EQ(ball.width, 256);
     ASSERT_EQ(ride.width, 256);
     auto frame = [](const toolkit::Image& image, int k, int x, int y) {
@@ -215,10 +209,10 @@ TEST(HeroPictures, TheRideCoversTheBigSnowballItIsDrawnOver) {
 // places them on: centred 17 px left of and 12 px above the frame's middle at the top
 // left, 16 px apart.
 TEST(HeroPictures, TheBurstPiecesAreTheBallCutWhereTheGameSetsThem) {
-    const toolkit::Image ball = Draw("big-snowball");
+    const toolkit::Image ball = DrawPicture("big-snowball");
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE("piece " + std::to_string(i + 1));
-        const toolkit::Image piece = Draw("big-snowball-part" + std::to_string(i + 1));
+        const toolkit::Image piece = DrawPicture("big-snowball-part" + std::to_string(i + 1));
         ASSERT_EQ(piece.width, 16);
         const int left = 32 + 16 * (i % 3) - 17 - 8, top = 32 + 16 * (i / 3) - 12 - 8;
         for (int y = 6; y <= 9; ++y)
@@ -234,7 +228,7 @@ TEST(HeroPictures, DeathStarsHaveTheirColours) {
     };
     for (const auto& star : stars) {
         // The resting last frame, at the star's heart.
-        const toolkit::Image image = Draw(star.name);
+        const toolkit::Image image = DrawPicture(star.name);
         ASSERT_EQ(image.width, 128);
         const std::uint32_t heart = image.at(3 * 32 + 17, 32 + 18);
         EXPECT_EQ(Alpha(heart), 255) << star.name;

@@ -17,20 +17,13 @@
 #include <vector>
 
 #include "ImageFile.h"
+#include "support/ArtPictures.h"
 #include "kit/Registry.h"
 
 namespace {
 
-toolkit::Image Draw(const std::string& name) {
-    const art::DrawFunction* draw = art::FindPicture(name);
-    if (!draw) {
-        ADD_FAILURE() << name << " is not registered";
-        return {};
-    }
-    return (*draw)();
-}
-
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+using test::Alpha;
+using test::DrawPicture;
 
 // A row of data/ANIMATIONS.md: the picture and how its record cuts it.
 struct Contract {
@@ -131,7 +124,7 @@ TEST(MonsterPictures, EachIsDrawnToItsRecordWithAFigureInEveryFrame) {
         const auto it = contracts.find(path);
         ASSERT_NE(it, contracts.end()) << path << " has no row in data/ANIMATIONS.md";
         const Contract& c = it->second;
-        const toolkit::Image image = Draw(name);
+        const toolkit::Image image = DrawPicture(name);
         ASSERT_EQ(image.width, c.imageWidth);
         ASSERT_EQ(image.height, c.imageHeight);
         for (std::uint32_t p : image.pixels) {
@@ -173,7 +166,7 @@ TEST(MonsterPictures, GroundedActionsStandOnTheBottomRowCentredAcross) {
     };
     for (const std::string& name : grounded) {
         SCOPED_TRACE(name);
-        const toolkit::Image image = Draw(name);
+        const toolkit::Image image = DrawPicture(name);
         const int frames = image.width / 64 * (image.height / 64);
         for (int k = 0; k < frames; ++k) {
             const int cx = k % (image.width / 64) * 64, cy = k / (image.width / 64) * 64;
@@ -198,7 +191,7 @@ TEST(MonsterPictures, GroundedActionsStandOnTheBottomRowCentredAcross) {
 TEST(MonsterPictures, FullyFrozenIsTheBigSnowball) {
     for (const char* kind : {"red", "green", "dog", "bird", "tusk", "tornado", "bomber"}) {
         SCOPED_TRACE(kind);
-        const toolkit::Image image = Draw(std::string("monster-") + kind + "-frozen");
+        const toolkit::Image image = DrawPicture(std::string("monster-") + kind + "-frozen");
         ASSERT_EQ(image.width, 256);
         // Frame 4 is the first of the second row.
         auto whiteAt = [&](int frameX, int frameY, int x, int y) {
@@ -226,8 +219,8 @@ TEST(MonsterPictures, FullyFrozenIsTheBigSnowball) {
 }
 
 TEST(MonsterPictures, TheBombPutDownIsTheBombThatStays) {
-    const toolkit::Image drop = Draw("monster-bomber-bombdrop");
-    const toolkit::Image bomb = Draw("monster-bomber-bomb");
+    const toolkit::Image drop = DrawPicture("monster-bomber-bombdrop");
+    const toolkit::Image bomb = DrawPicture("monster-bomber-bomb");
     ASSERT_EQ(drop.height, 192);
     ASSERT_EQ(bomb.height, 64);
     // BombDrop frame 11 (last row, last column) against Bomb frame 0.
@@ -239,7 +232,7 @@ TEST(MonsterPictures, TheBombPutDownIsTheBombThatStays) {
 
 TEST(MonsterPictures, TheTornadoLetsItsWhirlwindGoAtTheShotFrame) {
     // The bullet starts 20 px ahead of and 13 px above the frame centre: (52, 19).
-    const toolkit::Image shot = Draw("monster-tornado-shot");
+    const toolkit::Image shot = DrawPicture("monster-tornado-shot");
     ASSERT_EQ(shot.width, 256);
     auto near = [&](int k) {
         const int fx = k % 4 * 64, fy = k / 4 * 64;
@@ -266,10 +259,10 @@ double Symmetry(const toolkit::Image& image, int fx, int fy) {
 }
 
 TEST(MonsterPictures, TheGreenFacesTheViewerHalfwayThroughItsTurnAndToSpitDown) {
-    const toolkit::Image turn = Draw("monster-green-turn");
+    const toolkit::Image turn = DrawPicture("monster-green-turn");
     EXPECT_GT(Symmetry(turn, 3 * 64, 3 * 64), 0.92) << "frame 15";
     EXPECT_LT(Symmetry(turn, 0, 0), 0.85) << "frame 0 faces right";
-    const toolkit::Image down = Draw("monster-green-attackdown");
+    const toolkit::Image down = DrawPicture("monster-green-attackdown");
     EXPECT_GT(Symmetry(down, 0, 0), 0.92) << "AttackDown frame 0";
 }
 

@@ -14,21 +14,14 @@
 #include <string>
 
 #include "ImageFile.h"
+#include "support/ArtPictures.h"
 #include "kit/Registry.h"
 #include "kit/Strip.h"
 
 namespace {
 
-toolkit::Image Draw(const std::string& name) {
-    const art::DrawFunction* draw = art::FindPicture(name);
-    if (!draw) {
-        ADD_FAILURE() << name << " is not registered";
-        return {};
-    }
-    return (*draw)();
-}
-
-int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+using test::Alpha;
+using test::DrawPicture;
 
 struct Cell {
     int x, y, w, h;
@@ -76,7 +69,7 @@ class PickupStripTest : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(PickupStripTest, FillsEveryFrameAndStaysInsideItsCells) {
     const StripCase& c = GetParam();
-    const toolkit::Image image = Draw(c.name);
+    const toolkit::Image image = DrawPicture(c.name);
     ASSERT_EQ(image.width, c.width);
     ASSERT_EQ(image.height, c.height);
     for (std::uint32_t p : image.pixels) {
@@ -147,7 +140,7 @@ TEST(PickupPictures, BonusesLieOnTheFloorBelowTheirCentre) {
     // to the bottom of its 32 px cell, or it floats.
     for (const char* name : {"bonus-life", "bonus-power", "bonus-range", "bonus-speed", "bonus-god", "bonus-score1",
                              "bonus-score2", "bonus-score3", "bonus-score4", "bonus-score5", "bonus-score6"}) {
-        const toolkit::Image image = Draw(name);
+        const toolkit::Image image = DrawPicture(name);
         const std::vector<Cell> cells = Cells(128, 32, 32, 8);
         for (size_t k = 0; k < cells.size(); ++k) {
             const Extent e = FigureOf(image, cells[k]);
@@ -162,8 +155,8 @@ TEST(PickupPictures, BonusBoxesShowOneCrateFallingLandingAndInPieces) {
     for (int box = 1; box <= 4; ++box) {
         const std::string prefix = "bonusbox" + std::to_string(box);
         SCOPED_TRACE(prefix);
-        const toolkit::Image landing = Draw(prefix + "-landing");
-        const toolkit::Image fly = Draw(prefix + "-fly");
+        const toolkit::Image landing = DrawPicture(prefix + "-landing");
+        const toolkit::Image fly = DrawPicture(prefix + "-fly");
         const Cell rest = Cells(256, 64, 64, 6).back();
         const Extent resting = FigureOf(landing, rest);
         // The crate stands centred with its bottom 24 px below the middle, where the
@@ -179,7 +172,7 @@ TEST(PickupPictures, BonusBoxesShowOneCrateFallingLandingAndInPieces) {
         // The nine pieces are the resting crate cut 3 x 3 over its 48 px square; boxes
         // 2 to 4 have no first piece of their own.
         for (int piece = box == 1 ? 1 : 2; piece <= 9; ++piece) {
-            const toolkit::Image part = Draw(prefix + "-part" + std::to_string(piece));
+            const toolkit::Image part = DrawPicture(prefix + "-part" + std::to_string(piece));
             ASSERT_EQ(part.width, 16);
             ASSERT_EQ(part.height, 16);
             const int left = rest.x + 8 + 16 * ((piece - 1) % 3), top = rest.y + 8 + 16 * ((piece - 1) / 3);
@@ -192,8 +185,8 @@ TEST(PickupPictures, BonusBoxesShowOneCrateFallingLandingAndInPieces) {
 }
 
 TEST(PickupPictures, ClockBodyStandsRightOfTheMiddleAndBoomEndsInTheTickingPose) {
-    const toolkit::Image stand = Draw("clock-stand");
-    const toolkit::Image boom = Draw("clock-boom");
+    const toolkit::Image stand = DrawPicture("clock-stand");
+    const toolkit::Image boom = DrawPicture("clock-boom");
     // Below the middle, clear of the winding key at the left, the case spans about
     // 50 px round x 92.
     auto bodyCentre = [](const toolkit::Image& image, const Cell& c) {
@@ -227,7 +220,7 @@ TEST(PickupPictures, ClockBodyStandsRightOfTheMiddleAndBoomEndsInTheTickingPose)
 }
 
 TEST(PickupPictures, GhostFloatsCentredForTheGameToGrowItIn) {
-    const toolkit::Image ghost = Draw("ghost-fly");
+    const toolkit::Image ghost = DrawPicture("ghost-fly");
     for (const Cell& c : Cells(256, 64, 64, 8)) {
         const Extent e = FigureOf(ghost, c);
         EXPECT_NEAR(e.CentreX(), 31.5, 4);
@@ -238,7 +231,7 @@ TEST(PickupPictures, GhostFloatsCentredForTheGameToGrowItIn) {
 TEST(PickupPictures, FireballLeadsWithItsHeadOnTheLeft) {
     // The game turns the picture a quarter turn to make it fall: drawn flying left,
     // its white-hot head must be at the left.
-    const toolkit::Image head = Draw("fireball-head");
+    const toolkit::Image head = DrawPicture("fireball-head");
     for (const Cell& c : Cells(128, 32, 32, 4)) {
         double sumX = 0;
         int hot = 0;
@@ -286,7 +279,7 @@ TEST(PickupPictures, TheListMakesEveryFileTheGameLoadsForTheseGroups) {
 
 TEST(PickupPictures, DrawTheSameEveryTime) {
     for (const char* name : {"clock-boom", "bonusbox3-landing", "fireball-spark"})
-        EXPECT_EQ(Draw(name).pixels, Draw(name).pixels) << name;
+        EXPECT_EQ(DrawPicture(name).pixels, DrawPicture(name).pixels) << name;
 }
 
 }  // namespace

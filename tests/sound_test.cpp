@@ -342,4 +342,23 @@ TEST_F(SoundStartUpTest, StartUpLoadsTheSoundsLogsThemAndPlaysTheMenuMusic) {
     EXPECT_EQ(log.find(banner) + banner.size(), soundLine) << log;  // straight after the banner
 }
 
+// Showing the window activates it while the menu music is made but not yet started; the
+// menu music started after it must still loop.
+TEST_F(SoundStartUpTest, TheMenuMusicLoopsAfterStartUp) {
+    test::WriteFile("Data/Music/MenuMusic.ogg", test::MakeWav(0.2));
+    test::WriteFile("Data/Config/Config.ini", "[CONFIG]\nFullScreen=0\nLoadingLog=0\n");
+    ASSERT_EQ(InitApp(), S_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // three times its length
+    EXPECT_TRUE(pMusic->IsMusicPlaying());
+
+    delete pMusic;
+    pMusic = nullptr;
+    g_Input->ReleaseDirectInput();
+    delete pLog;
+    pLog = nullptr;
+    platform::DestroyAppWindow(hMainWnd);
+    hMainWnd = nullptr;
+    platform::ShutdownWindowing();
+}
+
 }  // namespace

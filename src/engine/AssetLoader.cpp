@@ -9,10 +9,12 @@
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
+#include "platform/bytes.h"
 #include "platform/image.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -22,10 +24,6 @@ constexpr std::uint32_t kArchiveMagic = 0x00005241;  // "AR\0\0"
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kDirectoryRecordSize = 16;
 constexpr std::size_t kScrambledDataBytes = 20;  // only the first bytes of an entry are keyed
-
-std::uint32_t Get32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
 
 // One archive file: its stream, its header and the names it holds, decoded once. The
 // table holds at most `capacity` names; any beyond are never found.
@@ -69,12 +67,12 @@ struct Archive {
         stream.open(file, std::ios::binary);
         if (!stream) return false;
         fileSize = std::filesystem::file_size(file, ec);
-        if (ec || !ReadAt(0, header, kHeaderSize) || Get32(header) != kArchiveMagic) {
+        if (ec || !ReadAt(0, header, kHeaderSize) || platform::ReadU32(header) != kArchiveMagic) {
             Close();
             return false;
         }
-        const std::uint32_t count = Get32(header + 4);
-        const std::uint32_t nameKey = Get32(header + 8);
+        const std::uint32_t count = platform::ReadU32(header + 4);
+        const std::uint32_t nameKey = platform::ReadU32(header + 8);
         const std::size_t wanted = std::min<std::size_t>(count, capacity);
         std::uint64_t offset = kHeaderSize;
         for (std::size_t i = 0; i < wanted; ++i) {
@@ -96,11 +94,11 @@ struct Archive {
     // The entry at table index i, cut short to what the file holds; null when its
     // directory record lies outside the file.
     std::unique_ptr<std::uint8_t[]> ReadEntry(std::size_t i, DWORD* size) {
-        const std::uint64_t directory = Get32(header + 12);
+        const std::uint64_t directory = platform::ReadU32(header + 12);
         std::uint8_t record[kDirectoryRecordSize];
         if (!ReadAt(directory + kDirectoryRecordSize * i, record, kDirectoryRecordSize)) return nullptr;
-        const std::uint64_t dataOffset = Get32(record + 4);
-        const std::uint64_t recorded = Get32(record + 8);
+        const std::uint64_t dataOffset = platform::ReadU32(record + 4);
+        const std::uint64_t recorded = platform::ReadU32(record + 8);
         const std::uint8_t dataKey = record[12];
         const std::uint64_t present = dataOffset < fileSize ? std::min(recorded, fileSize - dataOffset) : 0;
         const auto length = static_cast<std::size_t>(present);
@@ -219,13 +217,7 @@ std::unique_ptr<std::uint8_t[]> AssetLoader::LoadFromArchive(std::string name, D
     return nullptr;
 }
 
-bool AssetLoader::EqualsNoCase(std::string a, std::string b) {
-    if (a.size() != b.size()) return false;
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
+bool AssetLoader::EqualsNoCase(std::string a, std::string b) { return platform::EqualsNoCase(a, b); }
 
 HRESULT AssetLoader::LoadTexture(Texture* out, const char* path, const RECT* part, D3DFORMAT format) {
     Notify(AssetRequest::Kind::Texture, path);

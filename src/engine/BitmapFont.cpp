@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/bytes.h"
 #include "platform/paths.h"
 
 namespace {
@@ -13,14 +14,6 @@ constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kRecordSize = 6;
 // The most records a description can hold: its count is an int16.
 constexpr std::size_t kMaxDescriptionSize = kHeaderSize + kRecordSize * 32767;
-
-std::uint32_t Get32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
-
-std::int16_t Get16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
 
 // The file's first bytes, as many as a description can use.
 std::vector<std::uint8_t> ReadDiskDescription(const std::string& path) {
@@ -54,24 +47,24 @@ void BitmapFont::LoadFontDescription(std::string path) {
 }
 
 void BitmapFont::TakeDescription(const std::uint8_t* bytes, std::size_t size) {
-    if (size < kHeaderSize || Get32(bytes) != kFontMagic) return;
-    const int cellWidth = Get16(bytes + 6), cellHeight = Get16(bytes + 8), perRow = Get16(bytes + 10);
+    if (size < kHeaderSize || platform::ReadU32(bytes) != kFontMagic) return;
+    const int cellWidth = platform::ReadI16(bytes + 6), cellHeight = platform::ReadI16(bytes + 8), perRow = platform::ReadI16(bytes + 10);
     // Cells without a size, or a sheet without columns, cannot be cut: no glyph of such
     // a font could be drawn.
     if (cellWidth <= 0 || cellHeight <= 0 || perRow <= 0) return;
     nCellWidth = cellWidth;
     nCellHeight = cellHeight;
     nCellsPerRow = perRow;
-    nSpare = Get16(bytes + 12);
+    nSpare = platform::ReadI16(bytes + 12);
 
     // The count is the file's word; only the records it really holds are taken.
-    const std::size_t stated = static_cast<std::size_t>(std::max<int>(Get16(bytes + 4), 0));
+    const std::size_t stated = static_cast<std::size_t>(std::max<int>(platform::ReadI16(bytes + 4), 0));
     const std::size_t count = std::min(stated, (size - kHeaderSize) / kRecordSize);
     Glyphs.clear();
     Glyphs.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* record = bytes + kHeaderSize + kRecordSize * i;
-        Glyphs.push_back(GlyphRecord{Get16(record), record[2], Get16(record + 4)});
+        Glyphs.push_back(GlyphRecord{platform::ReadI16(record), record[2], platform::ReadI16(record + 4)});
     }
 }
 

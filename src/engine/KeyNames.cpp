@@ -2,7 +2,6 @@
 // texts from which it takes them back.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -10,6 +9,7 @@
 
 #include "engine/Input.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -47,14 +47,6 @@ constexpr KeyNameRow kKeyNames[] = {
     {208, "Arrow Down"}, {209, "Page Down"}, {210, "Ins"},     {211, "Delete"},
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 void Input::KeyName(short code, const char** name) {
@@ -74,7 +66,7 @@ int Input::KeyCodeFromText(short* code, const char* text) {
     for (const auto& row : kKeyNames) {
         char expected[8];
         std::snprintf(expected, sizeof expected, "%02x ", static_cast<unsigned>(row.code));
-        if (EqualsIgnoringCase(text, expected)) {
+        if (platform::EqualsNoCase(text, expected)) {
             *code = row.code;
             return 1;
         }

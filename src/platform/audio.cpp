@@ -47,6 +47,7 @@ struct Device {
     std::map<StreamHandle, Mix_Music*> streams;
     StreamHandle current = 0;  // the stream last started in the mixer
     bool paused = false;       // the mixer's music is paused (it still counts as playing there)
+    bool looping = false;      // the mixer plays the current stream over and over
 };
 
 Device& TheDevice() {
@@ -287,11 +288,21 @@ void PlayStream(StreamHandle stream, bool loop) {
     if (stream == d.current && Mix_PlayingMusic() != 0) {
         if (d.paused) Mix_ResumeMusic();
         d.paused = false;
+        // A stream that plays once goes on looping from where it is when a play asks for
+        // the loop; the mixer cannot change the loop of playing music, so it starts again
+        // at that place.
+        if (loop && !d.looping) {
+            const double position = Mix_GetMusicPosition(music);
+            if (Mix_PlayMusic(music, -1) != 0) return;
+            d.looping = true;
+            if (position > 0.0) Mix_SetMusicPosition(position);
+        }
         return;
     }
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) return;
     d.current = stream;
     d.paused = false;
+    d.looping = loop;
 }
 
 void StopStream(StreamHandle stream) {

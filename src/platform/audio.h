@@ -61,8 +61,9 @@ StreamHandle CreateStreamFromFile(std::string_view gamePath);
 void FreeStream(StreamHandle stream);
 
 // Starts the stream from its beginning, looping or once. A paused stream resumes where
-// it was instead, with the loop it had; a playing one goes on unchanged. One stream
-// plays at a time: starting another stops the one before.
+// it was instead, and a playing one goes on; either keeps the loop it had, and takes one
+// on when `loop` asks for it. One stream plays at a time: starting another stops the one
+// before.
 void PlayStream(StreamHandle stream, bool loop);
 // Stops the stream; the next play starts from the beginning.
 void StopStream(StreamHandle stream);

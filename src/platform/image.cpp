@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/bytes.h"
+
 namespace platform {
 
 namespace {
@@ -28,11 +30,6 @@ void Allocate(Image& out, std::uint32_t width, std::uint32_t height) {
 
 std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-std::uint16_t Get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Get32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
 
 // A bounded little-endian view of the file's bytes.
@@ -123,7 +120,7 @@ bool DecodeDdsMasked(Reader& in, std::uint32_t width, std::uint32_t height, std:
 // The four colours of a DXT colour block; `threeColour` allows the transparent mode
 // of DXT1 when the first endpoint is not above the second.
 void DxtPalette(const std::uint8_t* block, bool allowThreeColour, std::array<std::uint32_t, 4>& colours) {
-    const std::uint16_t c0 = Get16(block), c1 = Get16(block + 2);
+    const std::uint16_t c0 = ReadU16(block), c1 = ReadU16(block + 2);
     auto expand = [](std::uint16_t c, std::uint32_t& r, std::uint32_t& g, std::uint32_t& b) {
         r = (c >> 11) & 31;
         g = (c >> 5) & 63;
@@ -180,7 +177,7 @@ bool DecodeDxt(Reader& in, std::uint32_t width, std::uint32_t height, int kind, 
             }
             std::array<std::uint32_t, 4> colours{};
             DxtPalette(colourBlock, kind == 1, colours);
-            const std::uint32_t indices = Get32(colourBlock + 4);
+            const std::uint32_t indices = ReadU32(colourBlock + 4);
             for (int i = 0; i < 16; ++i) {
                 const std::uint32_t x = bx * 4 + i % 4, y = by * 4 + i / 4;
                 if (x >= width || y >= height) continue;
@@ -196,21 +193,21 @@ bool DecodeDxt(Reader& in, std::uint32_t width, std::uint32_t height, int kind, 
 bool DecodeDds(const std::uint8_t* data, std::size_t size, Image& out) {
     Reader in(data, size);
     const std::uint8_t* h = in.Take(128);
-    if (h == nullptr || Get32(h) != kDdsMagic || Get32(h + 4) != 124) return false;
-    const std::uint32_t height = Get32(h + 12), width = Get32(h + 16);
+    if (h == nullptr || ReadU32(h) != kDdsMagic || ReadU32(h + 4) != 124) return false;
+    const std::uint32_t height = ReadU32(h + 12), width = ReadU32(h + 16);
     if (!SizeIsSane(width, height)) return false;
     const std::uint8_t* pf = h + 76;  // the pixel format record
-    const std::uint32_t flags = Get32(pf + 4);
+    const std::uint32_t flags = ReadU32(pf + 4);
     if ((flags & DDPF_FOURCC) != 0) {
-        const std::uint32_t code = Get32(pf + 8);
+        const std::uint32_t code = ReadU32(pf + 8);
         if (code == FourCc('D', 'X', 'T', '1')) return DecodeDxt(in, width, height, 1, out);
         if (code == FourCc('D', 'X', 'T', '3')) return DecodeDxt(in, width, height, 3, out);
         if (code == FourCc('D', 'X', 'T', '5')) return DecodeDxt(in, width, height, 5, out);
         return false;
     }
     if ((flags & (DDPF_RGB | DDPF_LUMINANCE | DDPF_ALPHA)) == 0) return false;
-    const std::uint32_t masks[4] = {Get32(pf + 16), Get32(pf + 20), Get32(pf + 24), Get32(pf + 28)};
-    return DecodeDdsMasked(in, width, height, flags, Get32(pf + 12), masks, out);
+    const std::uint32_t masks[4] = {ReadU32(pf + 16), ReadU32(pf + 20), ReadU32(pf + 24), ReadU32(pf + 28)};
+    return DecodeDdsMasked(in, width, height, flags, ReadU32(pf + 12), masks, out);
 }
 
 // --- TGA --------------------------------------------------------------------------
@@ -228,7 +225,7 @@ std::uint32_t TgaColour(const std::uint8_t* p, int bits, bool alphaBit) {
     switch (bits) {
         case 15:
         case 16: {
-            const std::uint16_t v = Get16(p);
+            const std::uint16_t v = ReadU16(p);
             std::uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
             r = (r << 3) | (r >> 2);
             g = (g << 3) | (g >> 2);
@@ -245,7 +242,7 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Image& out) {
     Reader in(data, size);
     const std::uint8_t* h = in.Take(18);
     if (h == nullptr) return false;
-    const TgaHeader hd{h[0], h[1], h[2], Get16(h + 3), Get16(h + 5), h[7], Get16(h + 12), Get16(h + 14), h[16], h[17]};
+    const TgaHeader hd{h[0], h[1], h[2], ReadU16(h + 3), ReadU16(h + 5), h[7], ReadU16(h + 12), ReadU16(h + 14), h[16], h[17]};
 
     const int baseType = hd.imageType & ~8;
     const bool rle = (hd.imageType & 8) != 0;
@@ -282,7 +279,7 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Image& out) {
 
     auto toArgb = [&](const std::uint8_t* p, std::uint32_t& pixel) {
         if (mapped) {
-            const std::uint32_t index = (pixelBytes == 1 ? p[0] : Get16(p));
+            const std::uint32_t index = (pixelBytes == 1 ? p[0] : ReadU16(p));
             if (index < hd.mapFirst || index - hd.mapFirst >= palette.size()) return false;
             pixel = palette[index - hd.mapFirst];
         } else if (baseType == 3) {

@@ -5,19 +5,12 @@
 #include <map>
 #include <system_error>
 
+#include "platform/text.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -45,7 +38,7 @@ const std::vector<std::string>& Listing(const std::string& dir, bool refresh) {
 std::string FindNoCase(const std::string& dir, const std::string& name) {
     for (bool refresh : {false, true}) {
         for (const auto& entry : Listing(dir, refresh))
-            if (EqualNoCase(entry, name)) return entry;
+            if (EqualsNoCase(entry, name)) return entry;
     }
     return {};
 }
@@ -103,7 +96,7 @@ std::vector<std::string> ListFiles(std::string_view gameDirectory, std::string_v
         if (!d->is_regular_file(typeError)) continue;
         const std::string name = d->path().filename().string();
         if (name.size() >= extension.size() &&
-            EqualNoCase(std::string_view(name).substr(name.size() - extension.size()), extension))
+            EqualsNoCase(std::string_view(name).substr(name.size() - extension.size()), extension))
             files.push_back(name);
     }
     std::sort(files.begin(), files.end());

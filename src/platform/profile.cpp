@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -84,9 +76,9 @@ std::optional<std::string> FindValue(std::string_view section, std::string_view 
         if (line.kind == ParsedLine::Kind::Section) {
             // Only the first section of that name counts.
             if (inSection) return std::nullopt;
-            inSection = !seenSection && EqualNoCase(line.name, section);
+            inSection = !seenSection && EqualsNoCase(line.name, section);
             seenSection = seenSection || inSection;
-        } else if (inSection && line.kind == ParsedLine::Kind::Key && EqualNoCase(line.name, key)) {
+        } else if (inSection && line.kind == ParsedLine::Kind::Key && EqualsNoCase(line.name, key)) {
             std::string_view value = line.value;
             if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
@@ -132,10 +124,10 @@ bool ProfileWriteString(std::string_view section, std::string_view key, std::str
         const ParsedLine line = ParseLine(lines[i]);
         if (line.kind == ParsedLine::Kind::Section) {
             if (sectionLine) break;
-            if (EqualNoCase(line.name, section)) sectionLine = lastInSection = i;
+            if (EqualsNoCase(line.name, section)) sectionLine = lastInSection = i;
         } else if (sectionLine) {
             if (!Trim(lines[i]).empty()) lastInSection = i;
-            if (!keyIndex && line.kind == ParsedLine::Kind::Key && EqualNoCase(line.name, key)) keyIndex = i;
+            if (!keyIndex && line.kind == ParsedLine::Kind::Key && EqualsNoCase(line.name, key)) keyIndex = i;
         }
     }
 

@@ -69,6 +69,16 @@ void Push(unsigned message, WPARAM wParam, LPARAM lParam) {
     queue.push_back(Message{mainWindow, message, wParam, lParam});
 }
 
+constexpr WPARAM kMinimisedWord = WPARAM{1} << 16;
+
+// The high word of an activation: whether the window is minimised now. Window managers
+// differ in whether focus-lost comes before or after the minimise, so every activation
+// says it, not only the minimise itself.
+WPARAM MinimisedWord() {
+    if (mainWindow == nullptr) return 0;
+    return (SDL_GetWindowFlags(mainWindow->sdl) & SDL_WINDOW_MINIMIZED) != 0 ? kMinimisedWord : 0;
+}
+
 void Translate(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -78,9 +88,9 @@ void Translate(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: Push(WM_CLOSE, 0, 0); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: Push(WM_ACTIVATE, WA_ACTIVE, 0); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Push(WM_ACTIVATE, WA_INACTIVE, 0); break;
-                case SDL_WINDOWEVENT_MINIMIZED: Push(WM_ACTIVATE, WA_INACTIVE | (1u << 16), 0); break;
+                case SDL_WINDOWEVENT_RESTORED: Push(WM_ACTIVATE, WA_ACTIVE | MinimisedWord(), 0); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Push(WM_ACTIVATE, WA_INACTIVE | MinimisedWord(), 0); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Push(WM_ACTIVATE, WA_INACTIVE | kMinimisedWord, 0); break;
                 default: break;
             }
             break;
