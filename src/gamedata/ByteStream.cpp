@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/bytes.h"
 #include "platform/paths.h"
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& gamePath) {
@@ -12,17 +13,9 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& gamePath) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<std::uint32_t> ByteReader::Number(std::size_t size) {
-    if (Remaining() < size) return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value |= static_cast<std::uint32_t>(data[at++]) << (8 * i);
-    return value;
-}
-
 std::optional<std::uint8_t> ByteReader::Byte() {
-    const auto value = Number(1);
-    if (!value) return std::nullopt;
-    return static_cast<std::uint8_t>(*value);
+    if (Remaining() < 1) return std::nullopt;
+    return data[at++];
 }
 
 std::optional<int> ByteReader::SignedByte() {
@@ -32,15 +25,21 @@ std::optional<int> ByteReader::SignedByte() {
 }
 
 std::optional<std::uint16_t> ByteReader::Uint16() {
-    const auto value = Number(2);
-    if (!value) return std::nullopt;
-    return static_cast<std::uint16_t>(*value);
+    if (Remaining() < 2) return std::nullopt;
+    const std::uint16_t value = platform::ReadU16(data.data() + at);
+    at += 2;
+    return value;
 }
 
-std::optional<std::uint32_t> ByteReader::Uint32() { return Number(4); }
+std::optional<std::uint32_t> ByteReader::Uint32() {
+    if (Remaining() < 4) return std::nullopt;
+    const std::uint32_t value = platform::ReadU32(data.data() + at);
+    at += 4;
+    return value;
+}
 
 std::optional<std::int32_t> ByteReader::Int32() {
-    const auto value = Number(4);
+    const auto value = Uint32();
     if (!value) return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }

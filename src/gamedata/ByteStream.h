@@ -31,9 +31,6 @@ public:
     std::size_t Remaining() const { return data.size() - at; }
 
 private:
-    // The next `size` bytes as one little-endian number, when they are all there.
-    std::optional<std::uint32_t> Number(std::size_t size);
-
     const std::vector<std::uint8_t>& data;
     std::size_t at = 0;
 };
