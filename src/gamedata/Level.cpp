@@ -76,9 +76,6 @@ constexpr bool EveryFlagSetHasATile() {
 }
 static_assert(EveryFlagSetHasATile(), "the auto-tile table covers each of the 16 neighbourhoods once");
 
-// Pixels of a cell's bottom-edge middle.
-constexpr int kCellSize = 40;
-
 }  // namespace
 
 unsigned BlockAt(const TileGrid& level, int column, int row) {
@@ -100,7 +97,8 @@ void RebuildLevelEndPoints() {
     LevelEndPoints.clear();
     for (int r = 0; r < kLevelRows; ++r)
         for (int c = 0; c < kLevelColumns; ++c)
-            if (MarkerGrid.At(c, r) == 1) LevelEndPoints.push_back({c * kCellSize + 20, r * kCellSize + kCellSize});
+            if (MarkerGrid.At(c, r) == 1)
+                LevelEndPoints.push_back({c * kCellSize + kCellSize / 2, r * kCellSize + kCellSize});
 }
 
 void RebuildBonusBoxPoints() {
@@ -109,5 +107,5 @@ void RebuildBonusBoxPoints() {
     for (int r = 1; r <= kLevelRows; ++r)
         for (int c = 1; c <= kLevelColumns; ++c)
             if (BlockAt(Level, c, r) == kEmptyCell && BlockAt(Level, c, r + 1) == kBlockCell)
-                BonusBoxPoints.push_back({c * kCellSize - 20, r * kCellSize});
+                BonusBoxPoints.push_back({c * kCellSize - kCellSize / 2, r * kCellSize});
 }

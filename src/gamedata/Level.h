@@ -18,6 +18,9 @@
 
 #include "gamedata/LevelRecord.h"
 
+// The side of a cell, in pixels.
+inline constexpr int kCellSize = 40;
+
 // Cell codes of Level.
 inline constexpr std::uint16_t kEmptyCell = 0;
 inline constexpr std::uint16_t kBlockCell = 1;

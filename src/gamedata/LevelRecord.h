@@ -23,9 +23,11 @@ struct LevelRecord {
     std::array<std::uint16_t, kValueCount> values{};
 
     unsigned World() const { return values[kWorld]; }
-    std::uint16_t Tile(int row, int column) const { return values[Cell(kTileLayer, row, column)]; }
-    std::uint16_t Object(int row, int column) const { return values[Cell(kObjectLayer, row, column)]; }
-    std::uint16_t Marker(int row, int column) const { return values[Cell(kMarkerLayer, row, column)]; }
+    // Cell (row, column) of the layer that starts at `layer`.
+    std::uint16_t Value(std::size_t layer, int row, int column) const { return values[Cell(layer, row, column)]; }
+    std::uint16_t Tile(int row, int column) const { return Value(kTileLayer, row, column); }
+    std::uint16_t Object(int row, int column) const { return Value(kObjectLayer, row, column); }
+    std::uint16_t Marker(int row, int column) const { return Value(kMarkerLayer, row, column); }
 
     static constexpr std::size_t Cell(std::size_t layer, int row, int column) {
         return layer + static_cast<std::size_t>(row) * kLevelColumns + static_cast<std::size_t>(column);
@@ -35,4 +37,3 @@ struct LevelRecord {
 // The pack file: a 12-byte header ("LK", two zero bytes, 4 unread bytes, the level
 // count) and the records one after the other, all little-endian.
 inline constexpr std::uint32_t kLevelPackMagic = 0x4B4C;
-inline constexpr std::size_t kLevelPackHeaderSize = 12;

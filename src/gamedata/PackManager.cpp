@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/GameState.h"
+#include "gamedata/ByteStream.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -23,17 +22,6 @@ constexpr const char* kFirstTrack = "Data\\Music\\gameplay1.ogg";
 constexpr std::array<const char*, 5> kNotGameplayMusic = {
     "menumusic.ogg", "MenuMusic.ogg", "bossmusic.ogg", "BossMusic.ogg", "gameplay1.ogg"};
 
-std::uint32_t ReadUint32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& gamePath) {
-    std::ifstream in(platform::ResolvePath(gamePath), std::ios::binary);
-    if (!in) return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 void SortStagePaths(std::vector<std::string>& paths) {
@@ -44,22 +32,18 @@ void SortStagePaths(std::vector<std::string>& paths) {
 }
 
 std::vector<LevelRecord> ReadLevelPack(const std::string& gamePath) {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(gamePath);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(gamePath);
+    ByteReader in(bytes);
+    const auto magic = in.Uint32();
+    in.Uint32();  // not used
+    const auto counted = in.Uint32();
     std::vector<LevelRecord> levels;
-    if (bytes.size() < kLevelPackHeaderSize || ReadUint32(bytes, 0) != kLevelPackMagic) return levels;
+    if (!magic || *magic != kLevelPackMagic || !counted) return levels;
 
     // A header may count more levels than the file holds: only whole records are read.
-    const std::size_t counted = ReadUint32(bytes, 8);
-    const std::size_t whole = (bytes.size() - kLevelPackHeaderSize) / LevelRecord::kByteSize;
-    const std::size_t count = std::min(counted, whole);
-    levels.resize(count);
-    std::size_t at = kLevelPackHeaderSize;
-    for (LevelRecord& level : levels) {
-        for (std::uint16_t& value : level.values) {
-            value = static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-            at += 2;
-        }
-    }
+    levels.resize(std::min<std::size_t>(*counted, in.Remaining() / LevelRecord::kByteSize));
+    for (LevelRecord& level : levels)
+        for (std::uint16_t& value : level.values) value = in.Uint16().value_or(0);
     return levels;
 }
 
@@ -164,25 +148,20 @@ TileGrid PackManager::BuildTileGrid() const {
     TileGrid grid;
     if (const LevelRecord* level = CurrentLevel()) {
         for (int r = 0; r < kLevelRows; ++r)
-            for (int c = 0; c < kLevelColumns; ++c) grid.At(c + 1, r + 1) = level->Tile(r, c);
+            for (int c = 0; c < kLevelColumns; ++c) grid.At(c + 1, r + 1) = level->Value(LevelRecord::kTileLayer, r, c);
     }
     return grid;
 }
 
-LayerGrid PackManager::BuildObjectGrid() const {
-    LayerGrid grid;
-    if (const LevelRecord* level = CurrentLevel()) {
-        for (int r = 0; r < kLevelRows; ++r)
-            for (int c = 0; c < kLevelColumns; ++c) grid.At(c, r) = level->Object(r, c);
-    }
-    return grid;
-}
+LayerGrid PackManager::BuildObjectGrid() const { return BuildLayerGrid(LevelRecord::kObjectLayer); }
 
-LayerGrid PackManager::BuildMarkerGrid() const {
+LayerGrid PackManager::BuildMarkerGrid() const { return BuildLayerGrid(LevelRecord::kMarkerLayer); }
+
+LayerGrid PackManager::BuildLayerGrid(std::size_t layer) const {
     LayerGrid grid;
     if (const LevelRecord* level = CurrentLevel()) {
         for (int r = 0; r < kLevelRows; ++r)
-            for (int c = 0; c < kLevelColumns; ++c) grid.At(c, r) = level->Marker(r, c);
+            for (int c = 0; c < kLevelColumns; ++c) grid.At(c, r) = level->Value(layer, r, c);
     }
     return grid;
 }

@@ -76,6 +76,9 @@ private:
     // The demo level in the attract demo, else the current pack level; null when the
     // current stage or level does not exist.
     const LevelRecord* CurrentLevel() const;
+    // One layer of the current level (LevelRecord::kObjectLayer or kMarkerLayer) in the
+    // layout of ObjectGrid.
+    LayerGrid BuildLayerGrid(std::size_t layer) const;
     // Whether the player lists have an entry `index` in all four of them.
     bool IsPlayer(int index) const;
     void SetDefaultProfiles();

@@ -16,12 +16,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/GameState.h"
+#include "gamedata/ByteStream.h"
 #include "gamedata/PackManager.h"
 #include "platform/paths.h"
 
@@ -38,71 +38,11 @@ constexpr int kNewUnlockedStages = 1;
 constexpr int kNewLastStage = 1;
 constexpr int kNewReachedLevel = 0;
 
-class ByteWriter {
-public:
-    void Byte(int value) { bytes.push_back(static_cast<std::uint8_t>(value)); }
-    void Int32(std::int32_t value) {
-        const auto v = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-    // A length byte and the name's bytes, cut to what a file name buffer holds.
-    void Name(const std::string& name) {
-        const std::size_t length = std::min(name.size(), PackManager::kMaxNameLength);
-        Byte(static_cast<int>(length));
-        bytes.insert(bytes.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(length));
-    }
-    std::vector<std::uint8_t> bytes;
-};
-
-// Reads fields one at a time; a field that runs past the end of the data is not read.
-class ByteReader {
-public:
-    explicit ByteReader(const std::vector<std::uint8_t>& data) : data(data) {}
-
-    std::optional<std::uint8_t> Byte() {
-        if (at >= data.size()) return std::nullopt;
-        return data[at++];
-    }
-    std::optional<int> SignedByte() {
-        const auto b = Byte();
-        if (!b) return std::nullopt;
-        return static_cast<std::int8_t>(*b);
-    }
-    std::optional<std::int32_t> Int32() {
-        if (data.size() - at < 4) return std::nullopt;
-        std::uint32_t v = 0;
-        for (int shift = 0; shift < 32; shift += 8) v |= static_cast<std::uint32_t>(data[at++]) << shift;
-        return static_cast<std::int32_t>(v);
-    }
-    // A length byte and that many bytes; a name longer than a file name buffer keeps
-    // its first bytes.
-    std::optional<std::string> Name() {
-        const auto length = Byte();
-        if (!length || data.size() - at < *length) return std::nullopt;
-        const std::size_t kept = std::min<std::size_t>(*length, PackManager::kMaxNameLength);
-        std::string name(data.begin() + static_cast<std::ptrdiff_t>(at),
-                         data.begin() + static_cast<std::ptrdiff_t>(at + kept));
-        at += *length;
-        return name;
-    }
-
-private:
-    const std::vector<std::uint8_t>& data;
-    std::size_t at = 0;
-};
-
 bool IsVolume(std::int32_t value) { return value >= 0 && value <= 100; }
 
 // A progress byte as the file stores it, or the new player's value when it is out of
 // range (negative; no stage unlocked).
 int ProgressValue(int value, int lowest, int fallback) { return value >= lowest ? value : fallback; }
-
-// The file's bytes; none when it is missing.
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Writes the bytes beside the file and renames them over it once they are all on the
 // disk, so that a failed or interrupted write leaves the previous file as it was.
@@ -156,7 +96,7 @@ bool PackManager::WriteProfiles() const {
 
     for (int d = 0; d < kDifficulties; ++d) {
         for (int i = 0; i < kTableSize; ++i) {
-            out.Name(BestPlayers[d][i]);
+            out.Name(BestPlayers[d][i], kMaxNameLength);
             out.Int32(BestScores[d][i]);
         }
     }
@@ -167,7 +107,7 @@ bool PackManager::WriteProfiles() const {
     while (count < kMaxPlayers && IsPlayer(static_cast<int>(count))) ++count;
     out.Byte(static_cast<int>(count));
     for (std::size_t i = 0; i < count; ++i) {
-        out.Name(Players[i]);
+        out.Name(Players[i], kMaxNameLength);
         out.Byte(UnlockedStages[i]);
         out.Byte(LastStage[i]);
         out.Byte(ReachedLevel[i]);
@@ -184,7 +124,7 @@ void PackManager::LoadProfiles() {
         BestScores[d].fill(0);
     }
 
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(platform::ResolvePath(kPlayerDataPath));
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(kPlayerDataPath);
     ByteReader in(bytes);
     const auto magic = in.Int32();
     if (bytes.size() < kHeaderSize || static_cast<std::uint32_t>(*magic) != kPlayerDataMagic) {
@@ -209,7 +149,7 @@ void PackManager::LoadProfiles() {
     bool whole = true;
     for (int d = 0; d < kDifficulties && whole; ++d) {
         for (int i = 0; i < kTableSize && whole; ++i) {
-            const auto name = in.Name();
+            const auto name = in.Name(kMaxNameLength);
             const auto score = in.Int32();
             whole = name && score;
             if (whole) {
@@ -222,7 +162,7 @@ void PackManager::LoadProfiles() {
     // The count is a signed byte: a negative one names no player.
     const auto count = whole ? in.SignedByte() : std::nullopt;
     for (int i = 0; count && i < *count; ++i) {
-        const auto name = in.Name();
+        const auto name = in.Name(kMaxNameLength);
         const auto unlocked = in.SignedByte();
         const auto last = in.SignedByte();
         const auto reached = in.SignedByte();

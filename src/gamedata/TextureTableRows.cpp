@@ -91,11 +91,11 @@ constexpr StripRow kGhostRows[] = {
     Set("Monsters\\Ghost\\Fly.dds", GhostTextures.Fly, "GHOST", "Fly", GhostAnims[GhostAnim::Fly]),
 };
 
-// --- The projectile group ---------------------------------------------------------
-
 constexpr StripRow kHintFontRows[] = {
     Font("Interface\\HintFont.dds", "Interface\\HintFont.fpt", HintFont),
 };
+
+// --- The projectile group ---------------------------------------------------------
 
 constexpr StripRow kFireballRows[] = {
     Set("Effects\\FireballHead.dds", FireballTextures.FireballHead, "FIREBALL", "Head", FireballAnims[FireballAnim::Head]),

@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "gamedata/Parameters.h"
 #include "gameplay/RuleGlobals.h"
 #include "platform/clock.h"
 
@@ -14,13 +15,11 @@ double fWorldScroll = 0.0;
 namespace {
 
 constexpr DWORD kOpaqueWhite = 0xFFFFFFFF;
-constexpr int kCellSize = 40;
 
 // The far background repeats every 1024 pixels; only its top 320 rows are shown.
 constexpr double kScrollWidth = 1024.0;
 constexpr RECT kFarStrip{0, 0, 512, 320};
 
-constexpr const char* kLevelSettings = "Data\\Config\\Level.ini";
 constexpr const char* kBubbleRecords[] = {"Bubble1", "Bubble2", "Bubble3", "Bubble4"};
 
 // A bubble's tint: opaque, each channel 125 but the chosen one(s) at 255.
