@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCell = 40;
 constexpr std::uint16_t kHeroStartCode = 5;
 
 // The monsters in the order of their MonsterKind, then the bosses.
@@ -236,8 +235,8 @@ void Game::PopulateLevel() {
                 pHero->bGodMode = 0;
                 pHero->GodTime = 0.0;
             }
-            pHero->StartX = c * kCell;
-            pHero->StartY = r * kCell;
+            pHero->StartX = c * kCellSize;
+            pHero->StartY = r * kCellSize;
             pHero->Init();
             ++starts;
         }
@@ -250,8 +249,8 @@ void Game::PopulateLevel() {
             pHero->bGodMode = 0;
             pHero->GodTime = 0.0;
         }
-        pHero->StartX = c * kCell;
-        pHero->StartY = r * kCell;
+        pHero->StartX = c * kCellSize;
+        pHero->StartY = r * kCellSize;
         pHero->Init();
     }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kCell = 40;
 constexpr int kNoFloor = 1539;
 constexpr int kNoCeiling = -10000;
 // The searches and the sideways scan stop at these pixels.
@@ -75,21 +74,21 @@ void Hero::MoveAndCollide() {
     // On a slope the feet follow its surface.
     if (OnGround && !bOnBlockRect) {
         const int c = column, r = row;
-        const double dx = posx - (c * kCell - kCell);
+        const double dx = posx - (c * kCellSize - kCellSize);
         if (GetBlock(c, r) == kDiagRlUp) {
-            FootY = GroundY = static_cast<int>(r * kCell - dx);
+            FootY = GroundY = static_cast<int>(r * kCellSize - dx);
             GroundType = 1;
         } else if (GetBlock(c, r + 1) == kDiagRlUp) {
-            FootY = GroundY = static_cast<int>((r + 1) * kCell - dx);
+            FootY = GroundY = static_cast<int>((r + 1) * kCellSize - dx);
             GroundType = 1;
         } else if (GetBlock(c, r) == kDiagLrUp) {
-            FootY = GroundY = static_cast<int>(dx + r * kCell - kCell);
+            FootY = GroundY = static_cast<int>(dx + r * kCellSize - kCellSize);
             GroundType = 2;
         } else if (GetBlock(c, r + 1) == kDiagLrUp) {
-            FootY = GroundY = static_cast<int>(dx + r * kCell);
+            FootY = GroundY = static_cast<int>(dx + r * kCellSize);
             GroundType = 2;
         } else if (GetBlock(c, r + 1) == kBlockCell) {
-            GroundY = r * kCell;
+            GroundY = r * kCellSize;
             if (GroundY > FootY) FootY = GroundY;
             GroundType = 0;
         }
@@ -161,7 +160,7 @@ void Hero::ScanRight(double d) {
         ProbeRow = FeetRow(FootY);
         if (GetBlock(ProbeColumn, ProbeRow) == kDiagRlUp) {
             // A ramp: from the air he lands on it where its surface meets his feet.
-            const int rampX = static_cast<int>(ProbeColumn * kCell - (FootY - (ProbeRow * kCell - kCell)));
+            const int rampX = static_cast<int>(ProbeColumn * kCellSize - (FootY - (ProbeRow * kCellSize - kCellSize)));
             if (posx > rampX || OnGround) {
                 posx += d;
             } else if (posx + d >= rampX) {
@@ -175,7 +174,7 @@ void Hero::ScanRight(double d) {
         }
         const int wallRow = static_cast<int>((FootY - (OnGround ? 1 : 0) + 40.0) * 0.025);
         if (IsWallRight(ProbeColumn, wallRow)) {
-            const int wallX = ProbeColumn * kCell - kCell;
+            const int wallX = ProbeColumn * kCellSize - kCellSize;
             ProbeResult = wallX;
             if (wallX < posx) {
                 posx += d;
@@ -204,7 +203,7 @@ void Hero::ScanLeft(double d) {
         ProbeRow = FeetRow(FootY);
         if (GetBlock(ProbeColumn, ProbeRow) == kDiagLrUp) {
             const int rampX =
-                static_cast<int>((FootY - (ProbeRow * kCell - kCell)) + (ProbeColumn * kCell - kCell)) + 1;
+                static_cast<int>((FootY - (ProbeRow * kCellSize - kCellSize)) + (ProbeColumn * kCellSize - kCellSize)) + 1;
             if (posx < rampX || OnGround) {
                 posx += d;
             } else if (posx + d > rampX) {
@@ -217,7 +216,7 @@ void Hero::ScanLeft(double d) {
             return;
         }
         if (IsWallLeft(ProbeColumn, ProbeRow)) {
-            const int wallX = ProbeColumn * kCell;
+            const int wallX = ProbeColumn * kCellSize;
             ProbeResult = wallX;
             if (posx < wallX) {
                 posx += d;
@@ -280,23 +279,23 @@ void Hero::FindGround() {
     int p = y + 39;
     int candidate = 0;
     for (;;) {
-        const int r = p / kCell;
-        const double dx = posx - (column * kCell - kCell);
+        const int r = p / kCellSize;
+        const double dx = posx - (column * kCellSize - kCellSize);
         switch (GetBlock(column, r)) {
             case kEmptyCell:
                 candidate = 0;
                 GroundType = 0;
                 break;
             case kBlockCell:
-                candidate = r * kCell - kCell;
+                candidate = r * kCellSize - kCellSize;
                 GroundType = 0;
                 break;
             case kDiagRlUp:
-                candidate = static_cast<int>(r * kCell - dx);
+                candidate = static_cast<int>(r * kCellSize - dx);
                 GroundType = 1;
                 break;
             case kDiagLrUp:
-                candidate = static_cast<int>(dx + r * kCell - kCell);
+                candidate = static_cast<int>(dx + r * kCellSize - kCellSize);
                 GroundType = 2;
                 break;
             default:  // the undersides of the hanging diagonals neither carry nor clear
@@ -335,7 +334,7 @@ void Hero::FindCeiling() {
     int p = top + 39;
     int bottom = 700;
     for (;;) {
-        const int r = p / kCell;
+        const int r = p / kCellSize;
         for (const RECT& rect : BlockRects)
             if (rect.left < posx && posx < rect.right && rect.bottom == y) bottom = rect.bottom;
         if (bottom <= top && GetBlock(column, r - 1) == kEmptyCell) {
