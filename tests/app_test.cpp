@@ -41,14 +41,7 @@ protected:
     // InitApp alone, then the teardown of what it made.
     HRESULT StartOnly() {
         const HRESULT result = InitApp();
-        delete pMusic;
-        pMusic = nullptr;
-        g_Input->ReleaseDirectInput();
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         return result;
     }
     test::ScratchDir scratch;

@@ -64,15 +64,7 @@ TEST(DemoRunTest, TheDemoPlaysItsScriptAndGoesBackToTheLoop) {
     }
     EXPECT_EQ(boxes, std::vector<std::string>{});
 
-    delete pMusic;
-    pMusic = nullptr;
-    g_Input->ReleaseDirectInput();
-    g_D3D->Cleanup();
-    delete pLog;
-    pLog = nullptr;
-    platform::DestroyAppWindow(hMainWnd);
-    hMainWnd = nullptr;
-    platform::ShutdownWindowing();
+    TeardownApp();
     DestroySingletons();
     platform::SetMessageBoxObserver(nullptr);
     platform::UseRealClock();

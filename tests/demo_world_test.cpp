@@ -43,15 +43,7 @@ protected:
         CreateSingletons();
     }
     void TearDown() override {
-        delete pMusic;
-        pMusic = nullptr;
-        g_Input->ReleaseDirectInput();
-        g_D3D->Cleanup();
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         DestroySingletons();
         platform::SetMessageBoxObserver(nullptr);
         platform::UseRealClock();

@@ -33,12 +33,7 @@ protected:
         TypedChars.assign(kTypedCharsLength, '0');
     }
     void TearDown() override {
-        g_Input->ReleaseDirectInput();
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         DestroySingletons();
         platform::UseRealInput();
         platform::UseRealClock();

@@ -59,15 +59,7 @@ protected:
         ASSERT_EQ(bHeroAppearing, 0);
     }
     void TearDown() override {
-        delete pMusic;
-        pMusic = nullptr;
-        g_Input->ReleaseDirectInput();
-        g_D3D->Cleanup();
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         DestroySingletons();
         platform::UseRealClock();
         nGameMode = 0;

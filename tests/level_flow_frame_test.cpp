@@ -46,15 +46,7 @@ protected:
         ASSERT_EQ(InitApp(), S_OK);
     }
     void TearDown() override {
-        delete pMusic;
-        pMusic = nullptr;
-        g_Input->ReleaseDirectInput();
-        g_D3D->Cleanup();
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         DestroySingletons();
         platform::UseRealClock();
         bDemoMode = 0;

@@ -263,16 +263,7 @@ protected:
         test::WriteFile("Data/Config/Config.ini", kWindowedConfig);
     }
     void TearDown() override {
-        delete pMusic;
-        pMusic = nullptr;
-        g_Input->ReleaseDirectInput();
-        g_D3D->Cleanup();
-        ReleaseLoadingScreens();
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         CloseArchives();
         DestroySingletons();
         platform::UseRealClock();

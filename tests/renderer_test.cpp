@@ -199,11 +199,7 @@ TEST(AppFrameDrawingTest, FrameAdvancesShakesAndDrawsTheFrameRate) {
     AppFrame();  // without a device the frame stops before the timer
     EXPECT_EQ(g_Timer->previous, previous);
 
-    delete pLog;
-    pLog = nullptr;
-    platform::DestroyAppWindow(hMainWnd);
-    hMainWnd = nullptr;
-    platform::ShutdownWindowing();
+    TeardownApp();
     DestroySingletons();
     platform::UseRealClock();
 }

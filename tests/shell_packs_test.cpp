@@ -24,11 +24,7 @@ protected:
         CreateSingletons();
     }
     void TearDown() override {
-        delete pLog;
-        pLog = nullptr;
-        platform::DestroyAppWindow(hMainWnd);
-        hMainWnd = nullptr;
-        platform::ShutdownWindowing();
+        TeardownApp();
         DestroySingletons();
         platform::UseRealClock();
         bDemoMode = 0;

@@ -329,11 +329,7 @@ TEST_F(SoundStartUpTest, StartUpLoadsTheSoundsLogsThemAndPlaysTheMenuMusic) {
     delete pMusic;
     pMusic = nullptr;
     EXPECT_FALSE(platform::IsAudioOpen());
-    delete pLog;
-    pLog = nullptr;
-    platform::DestroyAppWindow(hMainWnd);
-    hMainWnd = nullptr;
-    platform::ShutdownWindowing();
+    TeardownApp();
 
     const std::string log = test::ReadFile("PomkaFWT.log");
     const std::string banner = std::string(52, '=') + "\n\n";
@@ -351,14 +347,7 @@ TEST_F(SoundStartUpTest, TheMenuMusicLoopsAfterStartUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // three times its length
     EXPECT_TRUE(pMusic->IsMusicPlaying());
 
-    delete pMusic;
-    pMusic = nullptr;
-    g_Input->ReleaseDirectInput();
-    delete pLog;
-    pLog = nullptr;
-    platform::DestroyAppWindow(hMainWnd);
-    hMainWnd = nullptr;
-    platform::ShutdownWindowing();
+    TeardownApp();
 }
 
 }  // namespace

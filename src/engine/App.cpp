@@ -130,6 +130,11 @@ int WinMain(const void* instance) {
         else AppFrame();
     }
 
+    TeardownApp();
+    return 0;
+}
+
+void TeardownApp() {
     delete pMusic;
     pMusic = nullptr;
     g_Input->ReleaseDirectInput();
@@ -140,7 +145,6 @@ int WinMain(const void* instance) {
     platform::DestroyAppWindow(hMainWnd);
     hMainWnd = nullptr;
     platform::ShutdownWindowing();
-    return 0;
 }
 
 int RunProgram() {

@@ -24,5 +24,9 @@ platform::LRESULT WndProc(platform::WindowHandle window, unsigned message, platf
 // enough.
 void WaitOutLoadingScreen(DWORD t0, DWORD t1);
 
+// The teardown after the loop, in its order: the music, input, the device, the
+// loading pictures, the log, the window. Safe on whatever start-up made.
+void TeardownApp();
+
 // main: builds the singletons, runs WinMain, destroys them.
 int RunProgram();
