@@ -227,24 +227,7 @@ void Game::PopulateLevel() {
     }
 
     // The hero enters towards the start cell; of several, the last one read.
-    int starts = 0;
-    for (int r = 0; r < kLevelRows; ++r) {
-        for (int c = 0; c < kLevelColumns; ++c) {
-            if (ObjectGrid.At(c, r) != kHeroStartCode) continue;
-            if (bBossLevel) {
-                pHero->bGodMode = 0;
-                pHero->GodTime = 0.0;
-            }
-            pHero->StartX = c * kCellSize;
-            pHero->StartY = r * kCellSize;
-            pHero->Init();
-            ++starts;
-        }
-    }
-    if (starts == 0) {
-        int c = 0, r = 0;
-        SafeHeroStart(c, r);
-        LogPrintf(pLog, "Level %d has no hero start: the hero enters at column %d, row %d\n", nLevelIndex, c, r);
+    auto enterAt = [this](int c, int r) {
         if (bBossLevel) {
             pHero->bGodMode = 0;
             pHero->GodTime = 0.0;
@@ -252,6 +235,20 @@ void Game::PopulateLevel() {
         pHero->StartX = c * kCellSize;
         pHero->StartY = r * kCellSize;
         pHero->Init();
+    };
+    int starts = 0;
+    for (int r = 0; r < kLevelRows; ++r) {
+        for (int c = 0; c < kLevelColumns; ++c) {
+            if (ObjectGrid.At(c, r) != kHeroStartCode) continue;
+            enterAt(c, r);
+            ++starts;
+        }
+    }
+    if (starts == 0) {
+        int c = 0, r = 0;
+        SafeHeroStart(c, r);
+        LogPrintf(pLog, "Level %d has no hero start: the hero enters at column %d, row %d\n", nLevelIndex, c, r);
+        enterAt(c, r);
     }
 
     if (bPrevLevelWasBoss < 0) bPrevLevelWasBoss = bBossLevel;

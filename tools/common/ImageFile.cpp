@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Bytes.h"
 #include "OutputFile.h"
 
 namespace toolkit {
 namespace {
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
 
 void PutPixelsBgra(std::vector<std::uint8_t>& out, const Image& image) {
     for (std::uint32_t p : image.pixels) {

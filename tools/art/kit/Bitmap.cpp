@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Bytes.h"
 #include "OutputFile.h"
 
 namespace art {
-namespace {
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-}  // namespace
+using toolkit::Put16;
+using toolkit::Put32;
 
 std::vector<std::uint8_t> EncodeBmp(const toolkit::Image& image) {
     constexpr std::uint32_t kFileHeader = 14, kInfoHeader = 108;  // BITMAPV4HEADER
