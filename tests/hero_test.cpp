@@ -96,6 +96,13 @@ TEST_F(HeroTest, EntryWithoutGravityDoesNotAimForEver) {
     }
 }
 
+TEST_F(HeroTest, EntryWithAVanishingGravityStillStarts) {
+    HeroParams.vy_fall = 1e-300;
+    EnterAt(kFlat, 160, 480);
+    EXPECT_NEAR(hero->vy, 0.4, 1e-9) << "next to no launch, but the level starts";
+    EXPECT_EQ(hero->FootY, 620.0);
+}
+
 struct ControlCase {
     const char* name;
     std::vector<int> keys;  // held

@@ -14,6 +14,9 @@ namespace {
 
 // The entry flight starts with the feet here, below the screen.
 constexpr int kEntryFootY = 620;
+// Enough steps to aim with any gravity that moves the hero at all; a weaker one from a
+// damaged Hero.ini must not keep the level from starting.
+constexpr int kEntryAimSteps = 10000;
 // Blinking after an entry, a jump out of a snowball and the end of god mode.
 constexpr int kEntryBlink = 150;
 constexpr int kSnowballJumpBlink = 150;
@@ -150,10 +153,11 @@ HRESULT Hero::Init() {
         double distance = kEntryFootY - StartY;
         double speed = 0.0;
         if (p.vy_fall > 0.0) {
+            int steps = 0;
             do {
                 speed += p.vy_fall;
                 distance -= speed;
-            } while (distance > 0.0);
+            } while (distance > 0.0 && ++steps < kEntryAimSteps);
         } else {
             // No gravity to aim with: the hero drifts up from below without a launch.
             LogPrintf(pLog, "Hero.ini vy_fall is %g, not above 0: the hero enters without a launch\n", p.vy_fall);
