@@ -87,20 +87,13 @@ TEST_F(HeroTest, EntryFlightInGodModeStopsInsideTheFlightBox) {
     }
 }
 
-TEST_F(HeroTest, EntryWithoutGravityDoesNotAimForEver) {
-    for (double gravity : {0.0, -0.4}) {
+TEST_F(HeroTest, EntryWithoutUsefulGravityDoesNotAimForEver) {
+    for (double gravity : {0.0, -0.4, 1e-300}) {
         HeroParams.vy_fall = gravity;
         EnterAt(kFlat, 160, 480);
         EXPECT_EQ(hero->vy, 0.4) << "no launch";
         EXPECT_EQ(hero->FootY, 620.0);
     }
-}
-
-TEST_F(HeroTest, EntryWithAVanishingGravityStillStarts) {
-    HeroParams.vy_fall = 1e-300;
-    EnterAt(kFlat, 160, 480);
-    EXPECT_NEAR(hero->vy, 0.4, 1e-9) << "next to no launch, but the level starts";
-    EXPECT_EQ(hero->FootY, 620.0);
 }
 
 struct ControlCase {
