@@ -1,5 +1,5 @@
-// Frames of the attract demo's first level drawn on the software renderer: the world's
-// scenery, then the game's objects over it, the hero in his poses. Set POMKA_FRAMES_DIR
+// Frames of the attract demo's levels drawn on the software renderer: the world's
+// scenery, then the game's objects over it, the hero in his poses and the monsters. Set POMKA_FRAMES_DIR
 // to a folder to keep the frames there as pictures (.tga) to look at.
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "gamedata/World.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
+#include "monsters/Monster.h"
 #include "support/DrawingDevice.h"
 #include "support/GameFixtures.h"
 
@@ -38,6 +39,18 @@ protected:
     // Pixels of the box around the hero's sprite that the game's drawing changed.
     int ChangedAroundTheHero(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame) {
         const int cx = static_cast<int>(game.pHero->posx), cy = static_cast<int>(game.pHero->posy);
+        int changed = 0;
+        for (int y = cy - 32; y < cy + 32; ++y)
+            for (int x = cx - 32; x < cx + 32; ++x)
+                if (x >= 0 && x < 800 && y >= 0 && y < 600 && test::PixelAt(frame, x, y) != test::PixelAt(scenery, x, y))
+                    ++changed;
+        return changed;
+    }
+
+    // Pixels of the box around a monster's sprite that the game's drawing changed.
+    static int ChangedAround(const Monster& m, const std::vector<std::uint32_t>& scenery,
+                             const std::vector<std::uint32_t>& frame) {
+        const int cx = static_cast<int>(m.posx), cy = static_cast<int>(m.posy);
         int changed = 0;
         for (int y = cy - 32; y < cy + 32; ++y)
             for (int x = cx - 32; x < cx + 32; ++x)
@@ -77,6 +90,43 @@ TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
         EXPECT_EQ(test::PixelAt(picture, 790, 10), test::PixelAt(scenery, 790, 10));
     }
     world.Release();
+}
+
+// Every level of the demo: its red monsters drop in, land and walk about where the hero
+// cannot get, each drawn where it is.
+TEST_F(GameRenderTest, TheDemosLevelsShowTheirMonstersAlive) {
+    ASSERT_TRUE(device->Ready());
+    bDemoMode = 1;
+    const std::vector<LevelRecord> levels = ReadLevelPack("Packs\\ForDemo.lvk");
+    ASSERT_EQ(levels.size(), 4u);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        nWorld = static_cast<int>(levels[level].World());
+        test::SetLevel(levels[level]);
+        ASSERT_EQ(world.Init(), S_OK);
+        test::SetLevel(levels[level]);
+        ASSERT_EQ(game.Init(), S_OK);
+        ASSERT_FALSE(game.Monsters.empty());
+
+        std::vector<double> places;
+        for (int shot : {150, 400}) {
+            Frames(shot == 150 ? 150 : 250, 1.417);
+            const std::vector<std::uint32_t> scenery = Render(false);
+            const std::vector<std::uint32_t> picture = Render(true);
+            Keep(picture, "demo-monsters-" + std::to_string(level) + "-" + std::to_string(shot));
+            for (std::size_t i = 0; i < game.Monsters.size(); ++i) {
+                const Monster& m = *game.Monsters[i];
+                SCOPED_TRACE("monster " + std::to_string(i) + " at " + std::to_string(m.posx));
+                EXPECT_EQ(m.bArrived, 1);
+                EXPECT_GT(ChangedAround(m, scenery, picture), 150) << "it is drawn where it is";
+                if (shot == 150) places.push_back(m.posx);
+                else EXPECT_NE(m.posx, places[i]) << "it moved";
+            }
+        }
+        EXPECT_EQ(game.pHero->LevelEndState, -1) << "the level goes on";
+        game.ReleaseAll();
+        world.Release();
+    }
 }
 
 }  // namespace
