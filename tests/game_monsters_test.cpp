@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "gamedata/GameResources.h"
+#include "gamedata/TextureTables.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "monsters/RedMonster.h"
+#include "support/DrawingDevice.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -164,6 +167,26 @@ TEST_F(GameMonstersTest, BigSnowballsAtRestBlockTheHeroAndLoseTheirSpeed) {
     EXPECT_EQ(hero.BlockRects[0].top, resting.CollideRect.top);
     EXPECT_EQ(hero.BlockLeft[0], resting.OnWallLeft);
     EXPECT_EQ(hero.BlockRight[0], resting.OnWallRight);
+}
+
+// A kind whose pictures did not load (all of them, or those after a failed one) is not
+// drawn, and plays on.
+TEST_F(GameMonstersTest, AMonsterWithoutItsPicturesDrawsNothingAndPlaysOn) {
+    test::SetLevel(RedsOnTheFloor(1));
+    game.Init();
+    Arrive();
+    game.pResources->ReleaseMonsterKind(MonsterKind::Red);
+    ASSERT_TRUE(RedMonsterTextures.Walk.Textures.empty());
+    Frames(50);
+    const Monster& red = *game.Monsters[0];
+    device->Clear();
+    game.Draw();
+    const std::vector<std::uint32_t> frame = device->Frame();
+    for (int y = static_cast<int>(red.posy) - 32; y < static_cast<int>(red.posy) + 32; ++y)
+        for (int x = static_cast<int>(red.posx) - 32; x < static_cast<int>(red.posx) + 32; ++x)
+            if (x >= 0 && x < 800) {
+                ASSERT_EQ(test::PixelAt(frame, x, y), 0xFF000000u) << x << ", " << y;
+            }
 }
 
 }  // namespace
