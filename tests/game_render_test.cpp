@@ -36,25 +36,16 @@ protected:
         image.pixels = frame;
         toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
     }
-    // Pixels of the box around the hero's sprite that the game's drawing changed.
-    int ChangedAroundTheHero(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame) {
-        const int cx = static_cast<int>(game.pHero->posx), cy = static_cast<int>(game.pHero->posy);
-        int changed = 0;
-        for (int y = cy - 32; y < cy + 32; ++y)
-            for (int x = cx - 32; x < cx + 32; ++x)
-                if (x >= 0 && x < 800 && y >= 0 && y < 600 && test::PixelAt(frame, x, y) != test::PixelAt(scenery, x, y))
-                    ++changed;
-        return changed;
-    }
-
-    // Pixels of the box around a monster's sprite that the game's drawing changed.
-    static int ChangedAround(const Monster& m, const std::vector<std::uint32_t>& scenery,
+    // Pixels of the 64 px box around a sprite centred at (x, y) that the game's drawing
+    // changed.
+    static int ChangedAround(double x, double y, const std::vector<std::uint32_t>& scenery,
                              const std::vector<std::uint32_t>& frame) {
-        const int cx = static_cast<int>(m.posx), cy = static_cast<int>(m.posy);
+        const int cx = static_cast<int>(x), cy = static_cast<int>(y);
         int changed = 0;
-        for (int y = cy - 32; y < cy + 32; ++y)
-            for (int x = cx - 32; x < cx + 32; ++x)
-                if (x >= 0 && x < 800 && y >= 0 && y < 600 && test::PixelAt(frame, x, y) != test::PixelAt(scenery, x, y))
+        for (int py = cy - 32; py < cy + 32; ++py)
+            for (int px = cx - 32; px < cx + 32; ++px)
+                if (px >= 0 && px < 800 && py >= 0 && py < 600 &&
+                    test::PixelAt(frame, px, py) != test::PixelAt(scenery, px, py))
                     ++changed;
         return changed;
     }
@@ -85,7 +76,7 @@ TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
         const std::vector<std::uint32_t> picture = Render(true);
         Keep(picture, "demo-frame-" + std::to_string(shot));
         SCOPED_TRACE("frame " + std::to_string(shot));
-        EXPECT_GT(ChangedAroundTheHero(scenery, picture), 200) << "the hero is drawn where he is";
+        EXPECT_GT(ChangedAround(game.pHero->posx, game.pHero->posy, scenery, picture), 200) << "the hero is drawn where he is";
         // Away from him the game draws nothing on an empty level.
         EXPECT_EQ(test::PixelAt(picture, 790, 10), test::PixelAt(scenery, 790, 10));
     }
@@ -118,7 +109,7 @@ TEST_F(GameRenderTest, TheDemosLevelsShowTheirMonstersAlive) {
                 const Monster& m = *game.Monsters[i];
                 SCOPED_TRACE("monster " + std::to_string(i) + " at " + std::to_string(m.posx));
                 EXPECT_EQ(m.bArrived, 1);
-                EXPECT_GT(ChangedAround(m, scenery, picture), 150) << "it is drawn where it is";
+                EXPECT_GT(ChangedAround(m.posx, m.posy, scenery, picture), 150) << "it is drawn where it is";
                 if (shot == 150) places.push_back(m.posx);
                 else EXPECT_NE(m.posx, places[i]) << "it moved";
             }

@@ -10,6 +10,7 @@
 
 #include "engine/GameState.h"
 #include "engine/Sound.h"
+#include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gameplay/RuleGlobals.h"
 #include "support/MonsterFixtures.h"
@@ -143,7 +144,7 @@ TEST_F(MonsterMovementTest, TheGroundProbeFindsTheFirstFreeTopBelowTheCentre) {
         RedMonster& red = PlacedAt(c.x, c.footY, 0);
         red.bArrived = c.arrived;
         red.StartRow = c.startRow;
-        red.column = Monster::ColumnAt(c.x);
+        red.column = GridColumnAt(c.x);
         red.GroundType = -1;
         red.FindGround();
         EXPECT_EQ(red.GroundY, c.ground);

@@ -3,6 +3,7 @@
 // itself with the hero riding inside a big snowball, and the big snowballs at rest that
 // block the hero.
 
+#include "gamedata/Level.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
@@ -38,9 +39,9 @@ void Game::StepMonsters() {
             // The hero rides inside this snowball.
             hero.posx = monster->posx;
             hero.posy = monster->posy;
-            hero.column = Monster::ColumnAt(hero.posx);
+            hero.column = GridColumnAt(hero.posx);
             hero.FootY = hero.posy + hero.Height;
-            hero.row = Monster::BodyRowAt(hero.FootY);
+            hero.row = BodyRowAt(hero.FootY);
             hero.bFacingLeft = monster->bFacingLeft;
         }
         monster->bLastMonster = 0;

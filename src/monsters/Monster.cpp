@@ -41,10 +41,6 @@ int ClimbDrawDivisor(double dt) {
     return divisor < 1 ? 1 : static_cast<int>(divisor);
 }
 
-int Monster::ColumnAt(double x) { return static_cast<int>((x + 40.0) * 0.025); }
-int Monster::BodyRowAt(double footY) { return static_cast<int>((footY - 35.0 + 40.0) * 0.025); }
-int Monster::FeetRowAt(double footY) { return static_cast<int>((footY - 1.0 + 40.0) * 0.025); }
-
 Monster::Monster(int kind, double x, double y, int facing, int collideWidth, int collideHeight,
                  const MonsterSets& kindSets)
     : Kind(kind), sets(kindSets) {
@@ -52,7 +48,7 @@ Monster::Monster(int kind, double x, double y, int facing, int collideWidth, int
     FootY = y;
     posy = y - Height;
     GroundY = static_cast<int>(y);
-    column = ColumnAt(x);
+    column = GridColumnAt(x);
     row = BodyRowAt(y);
     Direction = facing;
     CollideRect_Width = collideWidth;
@@ -67,7 +63,7 @@ void Monster::Arrive() {
     vy = vy_startfall;
     // Placed facing left, it starts at the end of its turn.
     if (Direction == MonsterAction::Left) Turn.Frame = Turn.NumFrames;
-    column = ColumnAt(posx);
+    column = GridColumnAt(posx);
     StartRow = BodyRowAt(FootY);
     FootY -= kArrivalDrop;
     posy = FootY - Height;

@@ -71,11 +71,6 @@ public:
     void Move();
     void FindGround();
 
-    // The trunc'ed cells of a position, as every step computes them.
-    static int ColumnAt(double x);
-    static int BodyRowAt(double footY);  // the row of a point 35 px above the feet
-    static int FeetRowAt(double footY);  // the row of the pixel just above the feet
-
     int Kind;  // MonsterKind
     int StartRow = 0;
     AnimPair FrozenAnim;  // its frame is set from FreezeLevel
@@ -184,6 +179,8 @@ private:
     // The sideways sweeps of Move, the screen edges, and a rolling snowball's wall hit.
     void SweepRight(int probe, double d);
     void SweepLeft(int probe, double d);
+    void MeetSlope(int sx, double d, bool right);
+    void StopAtWall(int x, bool right);
     void KeepOnScreen();
     void HitWallRolling(int newDirection, bool gridWall);
     void FollowSlope();

@@ -22,19 +22,13 @@
 
 namespace {
 
-constexpr int kNoGround = 1539;
-// The ground probe works between these feet and scans down to the last pixel.
+// The ground probe finds nothing for feet at or above this.
 constexpr double kHighestFeet = 0.0;
-constexpr double kLowestFeet = 539.0;
-constexpr int kLastGroundProbe = 578;
 // The sideways sweeps end at these pixels, and the centre stays within the limits.
 constexpr int kSweepRightEnd = 799;
 constexpr int kSweepLeftEnd = 1;
 constexpr double kLeftLimit = 21.0;
 constexpr double kRightLimit = 779.0;
-// Below 2 x Height + this the monster drops back in at the top.
-constexpr double kWrapDepth = 570.0;
-constexpr double kWrapFootY = -10.0;
 // The arrival's gravity, whatever the kind's.
 constexpr double kArrivalGravity = 0.13;
 constexpr double kArrivalMaxFall = 6.0;
@@ -54,7 +48,7 @@ Sound** const kCollideSounds[] = {&sndBigSnowball_Collide1, &sndBigSnowball_Coll
 void Monster::Move() {
     const double dt = fStepTime;
     const int probe = static_cast<int>(posx);
-    column = ColumnAt(posx);
+    column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
 
     // An action animation has ended once the turn rests at a facing and no jump is
@@ -87,7 +81,7 @@ void Monster::Move() {
     else if (vx < 0.0) SweepLeft(probe, d);
     KeepOnScreen();
 
-    column = ColumnAt(posx);
+    column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
     FindGround();
     if (OnGround) FollowSlope();
@@ -96,7 +90,7 @@ void Monster::Move() {
         FootY = kWrapFootY;
         posy = FootY - Height;
     }
-    column = ColumnAt(posx);
+    column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
 
     ApplyGravity(dt);
@@ -113,7 +107,7 @@ void Monster::Move() {
         bInAir = 1;
     }
 
-    column = ColumnAt(posx);
+    column = GridColumnAt(posx);
     row = FeetRowAt(FootY);
 }
 
@@ -122,18 +116,8 @@ void Monster::SweepRight(int probe, double d) {
         const int c = (probe + 40) / 40;
         const int r = FeetRowAt(FootY);
         if (GetBlock(c, r) == kDiagRlUp) {
-            // A slope rising at foot height: from the air the monster lands on it where
-            // its surface meets the feet.
-            const int sx = static_cast<int>(c * kCellSize - (FootY - (r * kCellSize - kCellSize)));
-            if (posx > sx || OnGround) {
-                posx += d;
-            } else if (posx + d >= sx) {
-                posx = sx;
-                vy = vy_startfall;
-                OnGround = 1;
-            } else {
-                posx += d;
-            }
+            // A slope rising at foot height: it meets the feet here.
+            MeetSlope(static_cast<int>(c * kCellSize - (FootY - (r * kCellSize - kCellSize))), d, true);
             return;
         }
         const int r2 = OnGround ? r : static_cast<int>((FootY + 40.0) * 0.025);
@@ -141,15 +125,8 @@ void Monster::SweepRight(int probe, double d) {
                           (GetBlock(c, r2 - 1) == kBlockCell || GetBlock(c, r2 + 1) == kBlockCell);
         if (wall) {
             const int face = c * kCellSize - kCellSize;
-            if (face >= posx && posx + d >= face - 1) {
-                posx = face - 1;
-                ResetRunningFrames();
-                OnWallRight = 1;
-                StoppedAtWall();
-                if (bFrozen && bRolling) HitWallRolling(MonsterAction::Left, true);
-            } else {
-                posx += d;
-            }
+            if (face >= posx && posx + d >= face - 1) StopAtWall(face - 1, true);
+            else posx += d;
             return;
         }
         if (++probe >= kSweepRightEnd) {
@@ -164,31 +141,16 @@ void Monster::SweepLeft(int probe, double d) {
         const int c = (probe + 41) / 40;
         const int r = FeetRowAt(FootY);
         if (GetBlock(c, r) == kDiagLrUp) {
-            const int sx = static_cast<int>(FootY - (r * kCellSize - kCellSize) + (c * kCellSize - kCellSize)) + 1;
-            if (posx < sx || OnGround) {
-                posx += d;
-            } else if (posx + d <= sx) {
-                posx = sx;
-                vy = vy_startfall;
-                OnGround = 1;
-            } else {
-                posx += d;
-            }
+            MeetSlope(static_cast<int>(FootY - (r * kCellSize - kCellSize) + (c * kCellSize - kCellSize)) + 1, d,
+                      false);
             return;
         }
         const bool wall = GetBlock(c, r) == kBlockCell && GetBlock(c + 1, r) == kEmptyCell &&
                           (GetBlock(c, r - 1) == kBlockCell || GetBlock(c, r + 1) == kBlockCell);
         if (wall) {
             const int face = c * kCellSize;
-            if (posx >= face && posx + d <= face) {
-                posx = face;
-                ResetRunningFrames();
-                OnWallLeft = 1;
-                StoppedAtWall();
-                if (bFrozen && bRolling) HitWallRolling(MonsterAction::Right, true);
-            } else {
-                posx += d;
-            }
+            if (posx >= face && posx + d <= face) StopAtWall(face, false);
+            else posx += d;
             return;
         }
         if (--probe < kSweepLeftEnd) {
@@ -196,6 +158,29 @@ void Monster::SweepLeft(int probe, double d) {
             return;
         }
     }
+}
+
+void Monster::MeetSlope(int sx, double d, bool right) {
+    // From the air, moving toward the slope, the monster lands on it where its surface
+    // meets the feet; otherwise it moves on.
+    const bool before = right ? posx <= sx : posx >= sx;
+    const bool reaches = right ? posx + d >= sx : posx + d <= sx;
+    if (!OnGround && before && reaches) {
+        posx = sx;
+        vy = vy_startfall;
+        OnGround = 1;
+    } else {
+        posx += d;
+    }
+}
+
+void Monster::StopAtWall(int x, bool right) {
+    posx = x;
+    ResetRunningFrames();
+    (right ? OnWallRight : OnWallLeft) = 1;
+    StoppedAtWall();
+    // A rolling snowball rolls back.
+    if (bFrozen && bRolling) HitWallRolling(right ? MonsterAction::Left : MonsterAction::Right, true);
 }
 
 void Monster::KeepOnScreen() {
@@ -221,31 +206,17 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
 }
 
 void Monster::FollowSlope() {
-    const int c = column, r = row;
-    const double dx = posx - (c * kCellSize - kCellSize);
-    if (GetBlock(c, r) == kDiagRlUp) {
-        GroundY = static_cast<int>(r * kCellSize - dx);
-        GroundType = 1;
-    } else if (GetBlock(c, r + 1) == kDiagRlUp) {
-        GroundY = static_cast<int>(r * kCellSize + kCellSize - dx);
-        GroundType = 1;
-    } else if (GetBlock(c, r) == kDiagLrUp) {
-        GroundY = static_cast<int>(dx + (r * kCellSize - kCellSize));
-        GroundType = 2;
-    } else if (GetBlock(c, r + 1) == kDiagLrUp) {
-        GroundY = static_cast<int>(dx + r * kCellSize);
-        GroundType = 2;
-    } else {
-        if (GetBlock(c, r + 1) == kBlockCell) {
-            GroundY = r * kCellSize;
-            if (FootY < GroundY) FootY = GroundY;
-            GroundType = 0;
-            posy = FootY - Height;
-        }
-        return;
+    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx);
+    if (floor.kind == FloorUnderFeet::Kind::Slope) {
+        // On a slope the feet follow its surface.
+        GroundY = floor.y;
+        GroundType = floor.groundType;
+        FootY = GroundY;
+    } else if (floor.kind == FloorUnderFeet::Kind::Block) {
+        GroundY = floor.y;
+        if (FootY < GroundY) FootY = GroundY;
+        GroundType = 0;
     }
-    // On a slope the feet follow its surface.
-    FootY = GroundY;
     posy = FootY - Height;
 }
 
@@ -272,7 +243,7 @@ void Monster::MoveVertically(double dt) {
     } else if (GroundY <= FootY + d && vy > 0.0) {
         FootY = GroundY;
         posy = FootY - Height;
-        column = ColumnAt(posx);
+        column = GridColumnAt(posx);
         row = BodyRowAt(FootY);
         if (bFrozen && vy == BigSnowballParams.vy_maxfall && GroundType == 0) {
             // A big snowball that fell at full speed bounces once.
@@ -311,28 +282,7 @@ void Monster::FindGround() {
     const double dx = posx - (column * kCellSize - kCellSize);
     for (int p = static_cast<int>(FootY) + 39; p <= kLastGroundProbe; ++p) {
         const int r = p / kCellSize;
-        if (bArrived || r >= StartRow) {
-            switch (GetBlock(column, r)) {
-                case kEmptyCell:
-                    candidate = 0;
-                    GroundType = 0;
-                    break;
-                case kBlockCell:
-                    candidate = r * kCellSize - kCellSize;
-                    GroundType = 0;
-                    break;
-                case kDiagRlUp:
-                    candidate = static_cast<int>(r * kCellSize - dx);
-                    GroundType = 1;
-                    break;
-                case kDiagLrUp:
-                    candidate = static_cast<int>(dx + (r * kCellSize - kCellSize));
-                    GroundType = 2;
-                    break;
-                default:  // the hanging diagonals give no ground of their own
-                    break;
-            }
-        }
+        if (bArrived || r >= StartRow) ProbeCellGround(GetBlock(column, r), r, dx, candidate, GroundType);
         if (candidate >= FootY && GetBlock(column, r - 1) == kEmptyCell) {
             GroundY = candidate;
             return;
