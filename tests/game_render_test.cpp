@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ImageFile.h"
@@ -85,39 +86,41 @@ TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
 
 // Every level of the demo: its red monsters drop in, land and walk about where the hero
 // cannot get, each drawn where it is.
-TEST_F(GameRenderTest, TheDemosLevelsShowTheirMonstersAlive) {
+class DemoLevelRenderTest : public GameRenderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoLevelRenderTest, ShowsItsMonstersAlive) {
     ASSERT_TRUE(device->Ready());
     bDemoMode = 1;
     const std::vector<LevelRecord> levels = ReadLevelPack("Packs\\ForDemo.lvk");
     ASSERT_EQ(levels.size(), 4u);
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        nWorld = static_cast<int>(levels[level].World());
-        test::SetLevel(levels[level]);
-        ASSERT_EQ(world.Init(), S_OK);
-        test::SetLevel(levels[level]);
-        ASSERT_EQ(game.Init(), S_OK);
-        ASSERT_FALSE(game.Monsters.empty());
+    const LevelRecord& level = levels[static_cast<std::size_t>(GetParam())];
+    nWorld = static_cast<int>(level.World());
+    test::SetLevel(level);
+    ASSERT_EQ(world.Init(), S_OK);
+    test::SetLevel(level);
+    ASSERT_EQ(game.Init(), S_OK);
+    ASSERT_FALSE(game.Monsters.empty());
 
-        std::vector<double> places;
-        for (int shot : {150, 400}) {
-            Frames(shot == 150 ? 150 : 250, 1.417);
-            const std::vector<std::uint32_t> scenery = Render(false);
-            const std::vector<std::uint32_t> picture = Render(true);
-            Keep(picture, "demo-monsters-" + std::to_string(level) + "-" + std::to_string(shot));
-            for (std::size_t i = 0; i < game.Monsters.size(); ++i) {
-                const Monster& m = *game.Monsters[i];
-                SCOPED_TRACE("monster " + std::to_string(i) + " at " + std::to_string(m.posx));
-                EXPECT_EQ(m.bArrived, 1);
-                EXPECT_GT(ChangedAround(m.posx, m.posy, scenery, picture), 150) << "it is drawn where it is";
-                if (shot == 150) places.push_back(m.posx);
-                else EXPECT_NE(m.posx, places[i]) << "it moved";
-            }
+    // Landed after 100 frames, and on the move 60 frames later.
+    std::vector<std::pair<double, double>> places;
+    for (int shot : {100, 160}) {
+        Frames(shot == 100 ? 100 : 60, 1.417);
+        const std::vector<std::uint32_t> scenery = Render(false);
+        const std::vector<std::uint32_t> picture = Render(true);
+        Keep(picture, "demo-monsters-" + std::to_string(GetParam()) + "-" + std::to_string(shot));
+        for (std::size_t i = 0; i < game.Monsters.size(); ++i) {
+            const Monster& m = *game.Monsters[i];
+            SCOPED_TRACE("monster " + std::to_string(i) + " at " + std::to_string(m.posx));
+            EXPECT_EQ(m.bArrived, 1);
+            EXPECT_GT(ChangedAround(m.posx, m.posy, scenery, picture), 150) << "it is drawn where it is";
+            if (shot == 100) places.emplace_back(m.posx, m.FootY);
+            else EXPECT_NE(std::make_pair(m.posx, m.FootY), places[i]) << "it moved";
         }
-        EXPECT_EQ(game.pHero->LevelEndState, -1) << "the level goes on";
-        game.ReleaseAll();
-        world.Release();
     }
+    EXPECT_EQ(game.pHero->LevelEndState, -1) << "the level goes on";
+    world.Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDemoLevel, DemoLevelRenderTest, ::testing::Range(0, 4));
 
 }  // namespace

@@ -406,9 +406,9 @@ std::string OneGlyphFont() {
 }
 
 // Every picture is `id` pixels wide, every record has AnimSpeed `id`, so a slot shows
-// which file it was loaded from. The records' frames are one pixel each, and every
-// picture is tall enough to hold the frames of every record, up to the highest frame
-// the game sets. One picture or record can be left out.
+// which file it was loaded from. The records' frames are one pixel each, and the
+// narrowest pictures are cut into enough squares to hold the frames of every record,
+// up to the highest frame the game sets. One picture or record can be left out.
 constexpr int kRecordFrames = 20;
 
 class ScratchData {
@@ -417,7 +417,7 @@ public:
         for (const Picture& p : group.pictures) pictureIds.emplace(p.path, static_cast<int>(pictureIds.size()) + 1);
         for (const Record& r : group.records) recordIds.emplace(r.Key(), static_cast<int>(recordIds.size()) + 1);
         for (const auto& [path, id] : pictureIds) {
-            const int height = (kRecordFrames / (id * id) + 1) * id;
+            const int height = kRecordFrames / (id * id) * id + 1;
             test::WritePicture(DiskPath(path), platform::Image{id, height, std::vector<std::uint32_t>(id * height, 0xFFFFFFFF)});
         }
         for (const Picture& p : group.pictures)
