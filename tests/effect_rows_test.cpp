@@ -230,7 +230,9 @@ TEST(EffectRowsTest, ShippedPicturesAndRecordsFitEveryEffect) {
         resources.LoadParameters();
         EXPECT_EQ(resources.LoadCommonTextures(), S_OK);
         EXPECT_EQ(resources.LoadProjectileTextures(), S_OK);
-        for (int kind = 0; kind < MonsterKind::Count; ++kind) EXPECT_EQ(resources.LoadMonsterKind(kind), S_OK) << kind;
+        // The kinds whose tables hold effect pictures.
+        for (int kind = MonsterKind::Tornado; kind < MonsterKind::Count; ++kind)
+            EXPECT_EQ(resources.LoadMonsterKind(kind), S_OK) << kind;
         for (nWorld = 0; nWorld < 4; ++nWorld) {
             EXPECT_EQ(resources.LoadBonusTextures(), S_OK) << nWorld;
             for (const EffectRow& row : EffectRows())

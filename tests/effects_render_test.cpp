@@ -1,4 +1,4 @@
-// The game's effects over the scenery of every world, on the software renderer: the
+// The game's effects over the scenery of each world, on the software renderer: the
 // bursts of a big snowball, a knocked monster, a bonus box, a boss, the dying hero and a
 // bomb's blast with its smoke, stepped by the game, show where they burst and go again.
 // Set POMKA_FRAMES_DIR to a folder to keep the frames there as pictures (.tga).
@@ -35,7 +35,7 @@ constexpr Spot kBoss{"bag boss", 400, 220};
 constexpr Spot kStars{"death stars", 130, 200};
 constexpr Spot kBlast{"blast", 660, 110};
 
-class EffectsRenderTest : public test::GameOnShippedData {
+class EffectsRenderTest : public test::GameOnShippedData, public ::testing::WithParamInterface<int> {
 protected:
     std::vector<std::uint32_t> Render(bool withGame) {
         // The scenery's own animations stand still between the two pictures.
@@ -75,39 +75,38 @@ protected:
     World world;
 };
 
-TEST_F(EffectsRenderTest, BurstsShowOverEveryWorldAndFadeAway) {
+TEST_P(EffectsRenderTest, BurstsShowOverTheWorldAndFadeAway) {
     ASSERT_TRUE(device->Ready());
+    const int w = GetParam();
+    nWorld = w;
     ASSERT_EQ(game.Init(), S_OK);
     ASSERT_EQ(game.pResources->LoadMonsterKind(MonsterKind::BossBag), S_OK);
     ASSERT_EQ(game.pResources->LoadMonsterKind(MonsterKind::Bomber), S_OK);
-    for (int w = 0; w < 4; ++w) {
-        SCOPED_TRACE("world " + std::to_string(w));
-        nWorld = w;
-        game.pResources->ReleaseBonusTextures();
-        ASSERT_EQ(game.pResources->LoadBonusTextures(), S_OK);
-        ASSERT_EQ(world.Init(), S_OK);
+    ASSERT_EQ(world.Init(), S_OK);
 
-        BurstEverything();
-        int step = 0;
-        for (int shot : {4, 30, 70, 200}) {
-            Frames(shot - step);
-            step = shot;
-            const std::vector<std::uint32_t> scenery = Render(false);
-            const std::vector<std::uint32_t> frame = Render(true);
-            Keep(frame, "effects-world" + std::to_string(w) + "-" + std::to_string(shot));
-            SCOPED_TRACE("after " + std::to_string(shot));
-            for (const Spot& spot : {kBigSnowball, kIce, kBonusBox, kBoss, kStars, kBlast}) {
-                const int changed = Changed(scenery, frame, spot, 110);
-                if (shot == 4) {
-                    EXPECT_GT(changed, 150) << spot.what << " shows where it burst";
-                } else if (shot == 200) {
-                    EXPECT_EQ(changed, 0) << spot.what << " is gone";
-                }
+    BurstEverything();
+    int step = 0;
+    for (int shot : {4, 30, 70, 200}) {
+        Frames(shot - step);
+        step = shot;
+        const std::vector<std::uint32_t> scenery = Render(false);
+        const std::vector<std::uint32_t> frame = Render(true);
+        Keep(frame, "effects-world" + std::to_string(w) + "-" + std::to_string(shot));
+        SCOPED_TRACE("after " + std::to_string(shot));
+        for (const Spot& spot : {kBigSnowball, kIce, kBonusBox, kBoss, kStars, kBlast}) {
+            const int changed = Changed(scenery, frame, spot, 110);
+            if (shot == 4) {
+                EXPECT_GT(changed, 150) << spot.what << " shows where it burst";
+            } else if (shot == 200) {
+                EXPECT_EQ(changed, 0) << spot.what << " is gone";
             }
         }
-        EXPECT_EQ(test::CountAll(), 0u) << "every particle has ended";
-        world.Release();
     }
+    EXPECT_EQ(test::CountAll(), 0u) << "every particle has ended";
+    world.Release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, EffectsRenderTest, ::testing::Range(0, 4),
+                         [](const auto& info) { return "World" + std::to_string(info.param); });
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr double kStarPhaseRate = 0.025;
 
 void FadeOutBy(Particle& p, double amount) { p.Alpha = std::max(p.Alpha - amount, 0.0); }
 
-// Steps 1 to 4 of both falling motions.
+// The fall both falling motions share.
 void Fall(Particle& p, double dt) {
     p.x += dt * p.vx;
     // Friction slows a piece down to a standstill, never past it.
