@@ -264,7 +264,7 @@ TEST_F(HeroTest, GodModeEndsWithABlinkAnUpwardKickAndThePropellerStopped) {
     EXPECT_EQ(platform::GetChannelState(propeller), platform::ChannelState::Stopped);
 }
 
-TEST_F(HeroTest, TheGodPictureFliesOffBehindTheHeroWhenTheFlightEnds) {
+TEST_F(HeroTest, TheGodPictureFliesOffTheWayHeFacesWhenTheFlightEnds) {
     test::EffectListsEmptied emptied;
     const AnimParams savedGod = BonusAnims[BonusAnim::God];
     BonusAnims[BonusAnim::God] = AnimParams{7, 4, 2.0, 32, 32, 0.15};

@@ -332,7 +332,7 @@ void Hero::EndGodMode() {
     bGodMode = 0;
     StartBlinking(kGodEndBlink);
     vy = -vy_jump;
-    // The God picture flies off up and behind him and falls off the screen.
+    // The God picture flies off up the way he faces and falls off the screen.
     const ParticleMotion flight{bFacingLeft ? -kGodFlyOffVx : kGodFlyOffVx, kGodFlyOffVy, kGodFlyOffGravity,
                                 kGodFlyOffMaxVy, kGodFlyOffFriction};
     EmitParticle(Effects.GodSparkleParticles, BonusAnims[BonusAnim::God], posx, posy, &flight, nullptr, nullptr,
