@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamedata/GameResources.h"
+#include "gamedata/TextureTableRows.h"
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
 #include "gameplay/EffectRows.h"
@@ -216,7 +216,41 @@ std::string Misfit(const EffectRow& row, int s, int i) {
     return "";
 }
 
-// The shipped pictures and records, loaded by the game's loaders in every world.
+// Every group's tables, where the effects' pictures and records are read from.
+std::vector<TableRows> EveryTable() {
+    std::vector<TableRows> tables;
+    for (auto group : {CommonTableRows(), ProjectileTableRows(), BonusTableRows()}) tables.insert(tables.end(), group.begin(), group.end());
+    for (int kind = 0; kind < MonsterKind::Count; ++kind) {
+        const auto group = MonsterKindTableRows(kind);
+        tables.insert(tables.end(), group.begin(), group.end());
+    }
+    return tables;
+}
+
+// Loads, by the texture tables' own rows and the game's loaders, the picture and the
+// record an effect is drawn with; false when no row names them.
+bool LoadShipped(SpriteDrawer& drawer, const TextureSet* set, const AnimParams* record, std::vector<TextureSet*>& sets,
+                 std::vector<AnimParams*>& records) {
+    bool setFound = false, recordFound = false;
+    for (const TableRows& table : EveryTable())
+        for (const StripRow& row : table.rows) {
+            if (row.set == set && row.set->Textures.empty() && row.LoadsIn(nWorld)) {
+                drawer.LoadTextureSet(row.set, (std::string("Data\\Game\\") + row.file).c_str());
+                sets.push_back(row.set);
+                setFound = true;
+            }
+            for (int k = 0; k < row.recordCount; ++k)
+                if (row.records + k == record && row.LoadsIn(nWorld)) {
+                    drawer.LoadAnimation(row.records + k, row.section, row.prefix, table.settings);
+                    records.push_back(row.records + k);
+                    recordFound = true;
+                }
+        }
+    return (setFound || !set->Textures.empty()) && recordFound;
+}
+
+// The shipped pictures and records of every effect, in every world, against what its
+// list needs of them.
 TEST(EffectRowsTest, ShippedPicturesAndRecordsFitEveryEffect) {
     test::RunFolder run;
     test::DrawingDevice device;
@@ -225,27 +259,23 @@ TEST(EffectRowsTest, ShippedPicturesAndRecordsFitEveryEffect) {
     platform::SetMessageBoxObserver([&](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });
     const int savedWorld = nWorld;
     std::string problems;
-    {
-        GameResources resources;
-        resources.LoadParameters();
-        EXPECT_EQ(resources.LoadCommonTextures(), S_OK);
-        EXPECT_EQ(resources.LoadProjectileTextures(), S_OK);
-        // The kinds whose tables hold effect pictures.
-        for (int kind = MonsterKind::Tornado; kind < MonsterKind::Count; ++kind)
-            EXPECT_EQ(resources.LoadMonsterKind(kind), S_OK) << kind;
-        for (nWorld = 0; nWorld < 4; ++nWorld) {
-            EXPECT_EQ(resources.LoadBonusTextures(), S_OK) << nWorld;
-            for (const EffectRow& row : EffectRows())
-                for (int s = 0; s < row.strandCount; ++s)
-                    for (int i = 0; i < row.count; ++i) {
-                        const std::string misfit = Misfit(row, s, i);
-                        if (!misfit.empty())
-                            problems += "\n  " + std::string(row.strands[s].name) + "[" + std::to_string(i) +
-                                        "], world " + std::to_string(nWorld) + ": " + misfit;
+    std::vector<TextureSet*> sets;
+    std::vector<AnimParams*> records;
+    for (nWorld = 0; nWorld < 4; ++nWorld)
+        for (const EffectRow& row : EffectRows())
+            for (int s = 0; s < row.strandCount; ++s)
+                for (int i = 0; i < row.count; ++i) {
+                    const std::string where = std::string(row.strands[s].name) + "[" + std::to_string(i) + "], world " +
+                                              std::to_string(nWorld) + ": ";
+                    if (!LoadShipped(device.drawer(), row.Textures(s, i), row.Record(s), sets, records)) {
+                        problems += "\n  " + where + "no table row loads its picture and record";
+                        continue;
                     }
-            resources.ReleaseBonusTextures();
-        }
-    }
+                    const std::string misfit = Misfit(row, s, i);
+                    if (!misfit.empty()) problems += "\n  " + where + misfit;
+                }
+    for (TextureSet* set : sets) ReleaseTextureSet(*set);
+    for (AnimParams* record : records) *record = AnimParams{};
     nWorld = savedWorld;
     platform::SetMessageBoxObserver(nullptr);
     EXPECT_EQ(problems, "") << problems;

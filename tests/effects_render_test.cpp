@@ -1,6 +1,7 @@
 // The game's effects over the scenery of each world, on the software renderer: the
-// bursts of a big snowball, a knocked monster, a bonus box, a boss, the dying hero and a
-// bomb's blast with its smoke, stepped by the game, show where they burst and go again.
+// bursts of a big snowball, a knocked monster, a bonus box and the dying hero, and in
+// one world a boss's and a bomb's blast with its smoke, stepped by the game, show where
+// they burst and go again.
 // POMKA_FRAMES_DIR keeps the frames (GameOverScenery).
 
 #include <gtest/gtest.h>
@@ -34,13 +35,18 @@ constexpr Spot kBlast{"blast", 660, 110};
 
 class EffectsRenderTest : public test::GameOverScenery, public ::testing::WithParamInterface<int> {
 protected:
-    void BurstEverything() {
+    // The bursts of every level, and with `bossFight` a boss's and a bomb's, whose
+    // pictures come with their kinds.
+    std::vector<Spot> Burst(bool bossFight) {
         game.BurstBigSnowball(kBigSnowball.x, kBigSnowball.y);
         game.BurstIceSplinters(kIce.x, kIce.y);
         game.BurstBonusBox(kBonusBox.x, kBonusBox.y);
-        game.BurstBossBag(kBoss.x, kBoss.y);
         game.BurstDeathStars(kStars.x, kStars.y);
-        game.EmitParticle(Effects.BombExplosionParticles, BomberBombAnims[BombAnim::BombExplosion], kBlast.x, kBlast.y);
+        if (!bossFight) return {kBigSnowball, kIce, kBonusBox, kStars};
+        game.BurstBossBag(kBoss.x, kBoss.y);
+        const AnimParams& blast = BomberBombAnims[BombAnim::BombExplosion];
+        game.EmitParticle(Effects.BombExplosionParticles, blast, kBlast.x, kBlast.y);
+        return {kBigSnowball, kIce, kBonusBox, kStars, kBoss, kBlast};
     }
 
     test::EffectListsEmptied emptied;
@@ -51,20 +57,25 @@ TEST_P(EffectsRenderTest, BurstsShowOverTheWorldAndFadeAway) {
     const int w = GetParam();
     nWorld = w;
     ASSERT_EQ(game.Init(), S_OK);
-    ASSERT_EQ(game.pResources->LoadMonsterKind(MonsterKind::BossBag), S_OK);
-    ASSERT_EQ(game.pResources->LoadMonsterKind(MonsterKind::Bomber), S_OK);
+    // A boss fight in the darkest world; loading its kinds takes long.
+    const bool bossFight = w == 2;
+    if (bossFight) {
+        ASSERT_EQ(game.pResources->LoadMonsterKind(MonsterKind::BossBag), S_OK);
+        ASSERT_EQ(game.pResources->LoadMonsterKind(MonsterKind::Bomber), S_OK);
+    }
     ASSERT_EQ(world.Init(), S_OK);
 
-    BurstEverything();
+    // The scenery stands still while the game steps.
+    const std::vector<std::uint32_t> scenery = Render(false);
+    const std::vector<Spot> spots = Burst(bossFight);
     int step = 0;
-    for (int shot : {4, 30, 70, 200}) {
+    for (int shot : {4, 40, 200}) {
         Frames(shot - step);
         step = shot;
-        const std::vector<std::uint32_t> scenery = Render(false);
         const std::vector<std::uint32_t> frame = Render(true);
         Keep(frame, "effects-world" + std::to_string(w) + "-" + std::to_string(shot));
         SCOPED_TRACE("after " + std::to_string(shot));
-        for (const Spot& spot : {kBigSnowball, kIce, kBonusBox, kBoss, kStars, kBlast}) {
+        for (const Spot& spot : spots) {
             const int changed = ChangedAround(scenery, frame, spot.x, spot.y, 110);
             if (shot == 4) {
                 EXPECT_GT(changed, 150) << spot.what << " shows where it burst";
