@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -230,7 +231,7 @@ std::vector<TableRows> EveryTable() {
 // Loads, by the texture tables' own rows and the game's loaders, the picture and the
 // record an effect is drawn with; false when no row names them.
 bool LoadShipped(SpriteDrawer& drawer, const TextureSet* set, const AnimParams* record, std::vector<TextureSet*>& sets,
-                 std::vector<AnimParams*>& records) {
+                 std::vector<std::pair<AnimParams*, AnimParams>>& records) {
     bool setFound = false, recordFound = false;
     for (const TableRows& table : EveryTable())
         for (const StripRow& row : table.rows) {
@@ -241,8 +242,8 @@ bool LoadShipped(SpriteDrawer& drawer, const TextureSet* set, const AnimParams* 
             }
             for (int k = 0; k < row.recordCount; ++k)
                 if (row.records + k == record && row.LoadsIn(nWorld)) {
+                    records.emplace_back(row.records + k, row.records[k]);
                     drawer.LoadAnimation(row.records + k, row.section, row.prefix, table.settings);
-                    records.push_back(row.records + k);
                     recordFound = true;
                 }
         }
@@ -260,7 +261,7 @@ TEST(EffectRowsTest, ShippedPicturesAndRecordsFitEveryEffect) {
     const int savedWorld = nWorld;
     std::string problems;
     std::vector<TextureSet*> sets;
-    std::vector<AnimParams*> records;
+    std::vector<std::pair<AnimParams*, AnimParams>> records;  // as they were
     for (nWorld = 0; nWorld < 4; ++nWorld)
         for (const EffectRow& row : EffectRows())
             for (int s = 0; s < row.strandCount; ++s)
@@ -275,7 +276,7 @@ TEST(EffectRowsTest, ShippedPicturesAndRecordsFitEveryEffect) {
                     if (!misfit.empty()) problems += "\n  " + where + misfit;
                 }
     for (TextureSet* set : sets) ReleaseTextureSet(*set);
-    for (AnimParams* record : records) *record = AnimParams{};
+    for (auto it = records.rbegin(); it != records.rend(); ++it) *it->first = it->second;
     nWorld = savedWorld;
     platform::SetMessageBoxObserver(nullptr);
     EXPECT_EQ(problems, "") << problems;

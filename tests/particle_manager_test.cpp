@@ -83,6 +83,7 @@ TEST_F(ParticleManagerTest, ARedSparkRisesToFullWithoutEndingThenFadesOut) {
 }
 
 TEST_F(ParticleManagerTest, SmokeRisesInTheStepOfItsExplosionAndFirstMovesInTheNext) {
+    const AnimParams savedSmoke = BomberBombAnims[BombAnim::Smoke];
     BomberBombAnims[BombAnim::Smoke] = test::StillRecord();
     AnimParams blast = test::PlayingRecord(11, 0.4);
     blast.Frame = 6.5;
@@ -100,7 +101,7 @@ TEST_F(ParticleManagerTest, SmokeRisesInTheStepOfItsExplosionAndFirstMovesInTheN
     EXPECT_LT(Effects.BombSmokeParticles[0].y, puff.y0);
     EXPECT_GT(Effects.BombSmokeParticles[0].Scale, 1.0);
     EXPECT_EQ(Effects.BombSmokeParticles.size(), 1u) << "one puff an explosion";
-    BomberBombAnims[BombAnim::Smoke] = AnimParams{};
+    BomberBombAnims[BombAnim::Smoke] = savedSmoke;
 }
 
 TEST_F(ParticleManagerTest, AnExplosionThatNeverPassesFrameSixLeavesNoSmoke) {
@@ -166,7 +167,9 @@ TEST_F(ParticleManagerTest, TheAnimatePassAdvancesWithTheStepAndTheRenderPassDra
     const AnimParams record{3, 1, 0.0, 16, 16, 0.5};
     manager.EmitParticle(Effects.YellowDeathStarParticles, record, 200, 150);
     manager.EmitParticle(Effects.RedDeathStarParticles, record, 600, 450);
-    HeroTextures.YellowDeathStar = loaded;  // the red stars' pictures did not load
+    const TextureSet savedYellow = HeroTextures.YellowDeathStar, savedRed = HeroTextures.RedDeathStar;
+    HeroTextures.YellowDeathStar = loaded;
+    HeroTextures.RedDeathStar = TextureSet{};  // the red stars' pictures did not load
 
     fStepTime = 1.0;
     Pass(0);
@@ -182,7 +185,8 @@ TEST_F(ParticleManagerTest, TheAnimatePassAdvancesWithTheStepAndTheRenderPassDra
     for (std::uint32_t pixel : frame) lit += pixel != 0xFF000000u;
     EXPECT_EQ(lit, 16 * 16);
 
-    HeroTextures.YellowDeathStar = TextureSet{};
+    HeroTextures.YellowDeathStar = savedYellow;
+    HeroTextures.RedDeathStar = savedRed;
     ReleaseTextureSet(loaded);
 }
 
