@@ -1,15 +1,13 @@
 // Frames of the attract demo's levels drawn on the software renderer: the world's
-// scenery, then the game's objects over it, the hero in his poses and the monsters. Set POMKA_FRAMES_DIR
-// to a folder to keep the frames there as pictures (.tga) to look at.
+// scenery, then the game's objects over it, the hero in his poses and the monsters. Set
+// POMKA_FRAMES_DIR to a folder to keep the frames there as pictures (.tga) to look at.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ImageFile.h"
 #include "engine/GameState.h"
 #include "gamedata/PackManager.h"
 #include "gamedata/World.h"
@@ -21,38 +19,7 @@
 
 namespace {
 
-class GameRenderTest : public test::GameOnShippedData {
-protected:
-    // The scenery, then the game, as the game frame draws them.
-    std::vector<std::uint32_t> Render(bool withGame) {
-        device->Clear();
-        world.Draw();
-        if (withGame) game.Draw();
-        return device->Frame();
-    }
-    void Keep(const std::vector<std::uint32_t>& frame, const std::string& name) {
-        const char* folder = std::getenv("POMKA_FRAMES_DIR");
-        if (folder == nullptr) return;
-        toolkit::Image image(800, 600);
-        image.pixels = frame;
-        toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
-    }
-    // Pixels of the 64 px box around a sprite centred at (x, y) that the game's drawing
-    // changed.
-    static int ChangedAround(double x, double y, const std::vector<std::uint32_t>& scenery,
-                             const std::vector<std::uint32_t>& frame) {
-        const int cx = static_cast<int>(x), cy = static_cast<int>(y);
-        int changed = 0;
-        for (int py = cy - 32; py < cy + 32; ++py)
-            for (int px = cx - 32; px < cx + 32; ++px)
-                if (px >= 0 && px < 800 && py >= 0 && py < 600 &&
-                    test::PixelAt(frame, px, py) != test::PixelAt(scenery, px, py))
-                    ++changed;
-        return changed;
-    }
-
-    World world;
-};
+using GameRenderTest = test::GameOverScenery;
 
 TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
     ASSERT_TRUE(device->Ready());
@@ -77,7 +44,8 @@ TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
         const std::vector<std::uint32_t> picture = Render(true);
         Keep(picture, "demo-frame-" + std::to_string(shot));
         SCOPED_TRACE("frame " + std::to_string(shot));
-        EXPECT_GT(ChangedAround(game.pHero->posx, game.pHero->posy, scenery, picture), 200) << "the hero is drawn where he is";
+        const int heroX = static_cast<int>(game.pHero->posx), heroY = static_cast<int>(game.pHero->posy);
+        EXPECT_GT(ChangedAround(scenery, picture, heroX, heroY, 32), 200) << "the hero is drawn where he is";
         // Away from him the game draws nothing on an empty level.
         EXPECT_EQ(test::PixelAt(picture, 790, 10), test::PixelAt(scenery, 790, 10));
     }
@@ -112,7 +80,8 @@ TEST_P(DemoLevelRenderTest, ShowsItsMonstersAlive) {
             const Monster& m = *game.Monsters[i];
             SCOPED_TRACE("monster " + std::to_string(i) + " at " + std::to_string(m.posx));
             EXPECT_EQ(m.bArrived, 1);
-            EXPECT_GT(ChangedAround(m.posx, m.posy, scenery, picture), 150) << "it is drawn where it is";
+            EXPECT_GT(ChangedAround(scenery, picture, static_cast<int>(m.posx), static_cast<int>(m.posy), 32), 150)
+                << "it is drawn where it is";
             if (shot == 100) places.emplace_back(m.posx, m.FootY);
             else EXPECT_NE(std::make_pair(m.posx, m.FootY), places[i]) << "it moved";
         }
