@@ -70,6 +70,8 @@ public:
     // The grid movement of one step, and the ground probe under the centre.
     void Move();
     void FindGround();
+    // A big snowball that does not roll: the hero pushes it, kicks it and stands on it.
+    bool IsSnowballAtRest() const { return bFrozen && !bRolling; }
 
     int Kind;  // MonsterKind
     int StartRow = 0;
