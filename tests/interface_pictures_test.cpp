@@ -31,9 +31,9 @@ TEST_P(InterfacePictureTest, HasItsSizeAndRealContent) {
     ASSERT_EQ(image.height, c.height);
     const std::set<std::uint32_t> colours(image.pixels.begin(), image.pixels.end());
     EXPECT_GT(colours.size(), 40u) << "a flat or nearly empty picture";
-    for (std::uint32_t p : image.pixels) {
-        if (Alpha(p) == 0) ASSERT_EQ(p, 0u) << "a transparent pixel keeps a colour";
-    }
+    int colouredClear = 0;
+    for (std::uint32_t p : image.pixels) colouredClear += Alpha(p) == 0 && p != 0;
+    EXPECT_EQ(colouredClear, 0) << "a transparent pixel keeps a colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(
