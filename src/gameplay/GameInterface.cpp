@@ -63,10 +63,13 @@ HRESULT GameInterface::Init() {
     loaded &= LoadHudTextureSet(CursorSet, "Data\\Menu\\Cursor.dds");
 
     if (nWorld >= 0 && nWorld < static_cast<int>(std::size(kStatusPanelFiles))) {
-        for (int i = 0; i < kStatusTileCount; ++i) {
+        // One error box for a missing picture, not one a tile.
+        bool tiles = true;
+        for (int i = 0; i < kStatusTileCount && tiles; ++i) {
             const RECT part{kStatusTileSize * i, 0, kStatusTileSize * (i + 1), kStatusTileSize};
-            loaded &= LoadHudTexture(StatusTiles[static_cast<std::size_t>(i)], kStatusPanelFiles[nWorld], &part);
+            tiles = LoadHudTexture(StatusTiles[static_cast<std::size_t>(i)], kStatusPanelFiles[nWorld], &part);
         }
+        loaded &= tiles;
     }
 
     // The fonts report nothing: a missing one leaves its numbers unseen.
