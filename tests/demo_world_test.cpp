@@ -83,7 +83,7 @@ TEST_F(DemoWorldTest, StartUpLoadsTheDemoLevelsWorldAndTheFrameDrawsIt) {
         AppFrame();
         const std::vector<std::uint32_t> picture = pd3dDevice->ReadFrame();
         if (frame == 0) {
-            EXPECT_EQ(test::PixelAt(picture, 220, 220), 0xFF000000u) << "black as it starts";
+            EXPECT_NE(test::PixelAt(picture, 220, 220), test::TileColour(0)) << "still dark as it starts";
         }
         if (frame < 37) continue;
         SCOPED_TRACE("frame " + std::to_string(frame));

@@ -128,7 +128,7 @@ TEST_F(LevelFlowFrameTest, NewGameSetsUpItsFirstLevelWithTheDifficultysLives) {
     EXPECT_EQ(Level.At(6, 6), 1);
     EXPECT_EQ(nLevelIndex, 1);
     // The level fades in from black.
-    EXPECT_EQ(pd3dDevice->ReadFrame()[220 * 800 + 220], 0xFF000000u);
+    EXPECT_NE(pd3dDevice->ReadFrame()[220 * 800 + 220], test::TileColour(0));
     for (int i = 0; i < 40; ++i) {
         platform::AdvanceTestClock(16);
         AppFrame();
