@@ -14,6 +14,7 @@
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "hero/Hero.h"
 #include "gameplay/InterfaceLayout.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -168,6 +169,24 @@ TEST_F(InterfaceFlowTest, GameOverEndsInTheMenu) {
     // A key in the menu's frames after the game finds no interface to close.
     Key(VK_SPACE);
     Frame();
+}
+
+TEST_F(InterfaceFlowTest, TheHeroDiesAndRespawnsAndTheLastLifeEndsInTheGameOverPanel) {
+    ASSERT_NO_FATAL_FAILURE(NewGame(1));
+    ASSERT_TRUE(FramesUntil([] { return !bHeroAppearing; }));
+    nLives = 2;
+    g_Game->KillHero();
+    ASSERT_TRUE(FramesUntil([] { return !g_Game->pDyingHero; }));
+    EXPECT_EQ(nLives, 1);
+    EXPECT_EQ(bHeroAppearing, 1) << "back on his entry flight";
+    ASSERT_TRUE(FramesUntil([] { return !bHeroAppearing; }));
+    g_Game->KillHero();
+    EXPECT_EQ(nLives, 0);
+    ASSERT_TRUE(FramesUntil([] { return g_Interface->bGOShown && g_Interface->pPanelGO->bOpened; }));
+    EXPECT_EQ(bGamePaused, 1);
+    Key(VK_SPACE);
+    ASSERT_TRUE(FramesUntil([] { return nGameMode == 0; }));
+    EXPECT_EQ(nEndReason, kEndGameOver);
 }
 
 TEST_F(InterfaceFlowTest, YesOnTheEscPanelByKeysEndsInTheMenu) {

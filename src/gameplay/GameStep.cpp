@@ -71,8 +71,10 @@ void Game::RunStep(double length) {
     pHero->Update();
 
     UpdateDyingHero();
-    // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
-    // and his death (CheckHeroDeath).
+    if (!pHero->bFinished && !pHero->bInSnowball) {
+        // Not yet built: his pushing (CheckHeroPush).
+        CheckHeroDeath();
+    }
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
     // Not yet built: the monsters turning at each other (CheckMonsterBumps), the pushed
     // and rolling snowballs (UpdateRollingSnowballs) and what they knock out
