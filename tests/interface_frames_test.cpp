@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Area {
     bool Empty() const { return right < left; }
     bool Inside(int l, int t, int r, int b) const { return left >= l && top >= t && right <= r && bottom <= b; }
 };
+
+std::ostream& operator<<(std::ostream& os, const Area& a) {
+    return os << "(" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom << ")";
+}
 
 // The pixels that differ between two frames, in columns x0 to x1 and from row y0 down.
 Area Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int x0, int x1, int y0 = 0) {
@@ -88,9 +93,9 @@ TEST_F(InterfaceFramesTest, TheLevelScoreAndLivesStandInTheirWells) {
     ASSERT_FALSE(level.Empty());
     ASSERT_FALSE(score.Empty());
     ASSERT_FALSE(lives.Empty());
-    EXPECT_TRUE(level.Inside(118, 549, 190, 578)) << level.left << "," << level.top << " " << level.right << "," << level.bottom;
-    EXPECT_TRUE(score.Inside(298, 543, 494, 575)) << score.left << "," << score.top << " " << score.right << "," << score.bottom;
-    EXPECT_TRUE(lives.Inside(604, 549, 672, 578)) << lives.left << "," << lives.top << " " << lives.right << "," << lives.bottom;
+    EXPECT_TRUE(level.Inside(118, 549, 190, 578)) << level;
+    EXPECT_TRUE(score.Inside(298, 543, 494, 575)) << score;
+    EXPECT_TRUE(lives.Inside(604, 549, 672, 578)) << lives;
 }
 
 TEST_F(InterfaceFramesTest, TheBossBarStandsAtTheTopCentredOverItsUnits) {
@@ -105,7 +110,7 @@ TEST_F(InterfaceFramesTest, TheBossBarStandsAtTheTopCentredOverItsUnits) {
     const Area bar = Changed(without, with, 0, 800);
     ASSERT_FALSE(bar.Empty());
     // The badge centred at x 329, the last unit at 514; all along y 25.
-    EXPECT_TRUE(bar.Inside(300, 0, 530, 50)) << bar.left << "," << bar.top << " " << bar.right << "," << bar.bottom;
+    EXPECT_TRUE(bar.Inside(300, 0, 530, 50)) << bar;
     // Full units in the colour of two thirds of the life, an empty one dimmer.
     const std::uint32_t full = test::PixelAt(with, 430 - (6 * 17 + 40) / 2, 25);
     const std::uint32_t empty = test::PixelAt(with, 430 - (6 * 17 + 40) / 2 + 17 * 5, 25);
@@ -143,8 +148,7 @@ TEST_P(InterfacePanelFrameTest, ThePanelShowsCentredOverTheDimmedScene) {
     const Area panel = Changed(before, frame, 0, 800, 100);
     ASSERT_FALSE(panel.Empty());
     // Inside the panel's square (with the cursor's 32 pixels below its right side).
-    EXPECT_TRUE(panel.Inside(272, 172, 528 + 32, 428 + 32))
-        << panel.left << "," << panel.top << " " << panel.right << "," << panel.bottom;
+    EXPECT_TRUE(panel.Inside(272, 172, 528 + 32, 428 + 32)) << panel;
     EXPECT_NE(test::PixelAt(frame, 400, 300), test::PixelAt(before, 400, 300));
 }
 

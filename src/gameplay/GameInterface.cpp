@@ -174,9 +174,17 @@ void GameInterface::Update() {
     ReadController();
     UpdateHintPanel();
     UpdateEscPanel();
-    UpdateResultPanel(bLCShown, pPanelLC.get(), bLevelComplete && !bBossLevel);
-    UpdateResultPanel(bPCShown, pPanelPC.get(), bLevelComplete && bBossLevel);
-    UpdateGameOverPanel();
+    // The shell goes on to the next level or pack (the interface fades out with the
+    // scene after a pack's last level), or back to the menu after the game over.
+    const bool levelDone = bLevelComplete && !bBossLevel, packDone = bLevelComplete && bBossLevel;
+    if (UpdateResultPanel(bLCShown, pPanelLC.get(), levelDone, sndLevelCompleted, bLastLevel)) bLevelDone = 1;
+    if (UpdateResultPanel(bPCShown, pPanelPC.get(), packDone, sndLevelCompleted, bLastLevel)) bLevelDone = 1;
+    if (UpdateResultPanel(bGOShown, pPanelGO.get(), bGameOver, sndGameOver, true)) {
+        bReturnToMenu = true;
+        bQuitToMenu = 1;
+        nEndReason = kEndGameOver;
+        sndGameOver->StopAllSamples();
+    }
     UpdateBrightness();
 }
 
@@ -262,49 +270,27 @@ void GameInterface::UpdateEscPanel() {
     }
 }
 
-// Level complete or pack complete: the panel opens when the game reports the level
-// done; once a key has closed it the scene fades out (the interface with it after a
-// pack's last level) and the shell moves on.
-void GameInterface::UpdateResultPanel(int& shown, InterfacePanel* panel, bool wanted) {
-    if (panel == nullptr) return;
+// Level complete, pack complete or game over: the panel opens when the game reports
+// it, with its jingle over the silenced effects. Once a key has closed it the scene
+// fades out (the interface with it when `fadeInterface`); true in the frame the scene
+// has gone black, when the panel is done.
+bool GameInterface::UpdateResultPanel(int& shown, InterfacePanel* panel, bool wanted, Sound* jingle,
+                                      bool fadeInterface) {
+    if (panel == nullptr) return false;
     if (wanted && !shown) {
         shown = 1;
         OpenPausingPanel(panel);
-        sndLevelCompleted->StopAllSamples();
-        sndLevelCompleted->Play(false);
+        jingle->StopAllSamples();
+        jingle->Play(false);
     }
-    if (!shown) return;
+    if (!shown) return false;
     panel->Animate();
-    if (!panel->bClosing || panel->Alpha != 0.0) return;
+    if (!panel->bClosing || panel->Alpha != 0.0) return false;
     DimTarget = 0.0;
-    if (bLastLevel) bFadeOut = 1;
-    if (Brightness == 0.0) {
-        shown = 0;
-        bLevelDone = 1;
-    }
-}
-
-void GameInterface::UpdateGameOverPanel() {
-    InterfacePanel* panel = pPanelGO.get();
-    if (panel == nullptr) return;
-    if (bGameOver && !bGOShown) {
-        bGOShown = 1;
-        OpenPausingPanel(panel);
-        sndGameOver->StopAllSamples();
-        sndGameOver->Play(false);
-    }
-    if (!bGOShown) return;
-    panel->Animate();
-    if (!panel->bClosing || panel->Alpha != 0.0) return;
-    DimTarget = 0.0;
-    bFadeOut = 1;
-    if (Brightness == 0.0) {
-        bGOShown = 0;
-        bReturnToMenu = true;
-        bQuitToMenu = 1;
-        nEndReason = kEndGameOver;
-        sndGameOver->StopAllSamples();
-    }
+    if (fadeInterface) bFadeOut = 1;
+    if (Brightness != 0.0) return false;
+    shown = 0;
+    return true;
 }
 
 // A paused level dims to its target (or jumps up to it when darker); a running one

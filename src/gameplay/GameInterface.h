@@ -29,6 +29,8 @@
 #include "platform/input.h"
 #include "platform/types.h"
 
+class Sound;
+
 // Whether the boss bar's life units are drawn in this part of their blink.
 extern int bBossBarShown;
 // Why the game was left for the menu: 1 quit from the Esc panel, 2 game over.
@@ -121,8 +123,7 @@ private:
     void ReadController();
     void UpdateHintPanel();
     void UpdateEscPanel();
-    void UpdateResultPanel(int& shown, InterfacePanel* panel, bool wanted);
-    void UpdateGameOverPanel();
+    bool UpdateResultPanel(int& shown, InterfacePanel* panel, bool wanted, Sound* jingle, bool fadeInterface);
     void UpdateBrightness();
 
     void DrawStatusBar();
