@@ -114,24 +114,32 @@ TEST_F(InterfaceFlowTest, TheFirstLevelOfTheFirstPackOpensWithTheStartHint) {
     EXPECT_EQ(bGamePaused, 0);
 }
 
-TEST_F(InterfaceFlowTest, LevelsPlayedToTheirEndGoOnToTheNextLevelAndTheLastToTheNextPack) {
-    // The last two levels of the first pack.
-    const int count = static_cast<int>(g_Menu->PackManager.StageLevels[0][0].size());
-    ASSERT_GE(count, 2);
-    ASSERT_NO_FATAL_FAILURE(NewGame(0, count - 2));
+TEST_F(InterfaceFlowTest, ALevelPlayedToItsEndGoesOnToTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(NewGame(0, 1));
+    ASSERT_EQ(bLastLevel, 0);
     const int lives = nLives;
-    std::vector<int> levels{nLevelIndex};
-    // Every level (no monster holds one open yet) ends in its panel; a key goes on.
-    for (int played = 0; played < 2; ++played) {
-        ASSERT_TRUE(FramesUntil(ResultPanelOpen)) << "level " << nLevelIndex;
-        EXPECT_EQ(bLastLevel, played == 1 ? 1 : 0);
-        Key(VK_SPACE);
-        ASSERT_TRUE(FramesUntil([&] { return nLevelIndex != levels.back() || g_Menu->PackManager.nStage != 0; }));
-        levels.push_back(nLevelIndex);
-    }
-    EXPECT_EQ(levels[1], count - 1);
-    // The frame after the last level sets the new pack up: its level 0, the lives
-    // kept, a fresh interface fading in from black.
+    // No monster holds a level open yet: it ends in its panel, and a key goes on.
+    ASSERT_TRUE(FramesUntil(ResultPanelOpen));
+    Key(VK_SPACE);
+    ASSERT_TRUE(FramesUntil([] { return nLevelIndex != 1; }));
+    EXPECT_EQ(nLevelIndex, 2);
+    EXPECT_EQ(g_Menu->PackManager.nStage, 0);
+    EXPECT_EQ(nLives, lives);
+    EXPECT_EQ(g_Interface->bLCShown, 0);
+    EXPECT_EQ(g_Interface->Brightness, 0.0) << "the next level fades in from black";
+    EXPECT_EQ(g_Interface->bJustLoaded, 0) << "with the interface at full brightness";
+}
+
+TEST_F(InterfaceFlowTest, TheLastLevelOfAPackGoesOnToTheNextPack) {
+    const int count = static_cast<int>(g_Menu->PackManager.StageLevels[0][0].size());
+    ASSERT_NO_FATAL_FAILURE(NewGame(0, count - 1));
+    ASSERT_EQ(bLastLevel, 1);
+    const int lives = nLives;
+    ASSERT_TRUE(FramesUntil(ResultPanelOpen));
+    Key(VK_SPACE);
+    ASSERT_TRUE(FramesUntil([] { return g_Menu->PackManager.nStage != 0; }));
+    // The frame after sets the new pack up: its level 0, the lives kept, a fresh
+    // interface fading in from black.
     ASSERT_TRUE(FramesUntil([] { return !bStartLevel; }, 5));
     EXPECT_EQ(g_Menu->PackManager.nStage, 1);
     EXPECT_EQ(nLevelIndex, 0);

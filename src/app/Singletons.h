@@ -7,7 +7,7 @@
 //   g_Timer    the frame timer
 //   g_Menu     the menu, holding the packs, players and scores
 //   g_World    the scenery of the level being played
-//   g_Interface  the in-game interface over a running level
+//   g_Interface the in-game interface over a running level
 //   g_Game     the game: the level's objects and its rules
 // The first five are the engine's (engine/EngineSingletons.h). Later objects of the
 // program join this list in their place as they are written.
