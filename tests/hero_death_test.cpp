@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
 #include "hero/DyingHero.h"
 #include "hero/Hero.h"
@@ -129,6 +130,11 @@ TEST_F(HeroDeathTest, ADeathCostsALifeAndThrowsTheBodyUpToASide) {
     EXPECT_EQ(body.vy, -up);
     EXPECT_EQ(body.vy_fall, DyingHeroParams.vy_fall);
     EXPECT_EQ(body.DeathAnim.NumFrames, HeroAnims[HeroAnim::Death].NumFrames);
+    // A ring of stars bursts from where he was.
+    EXPECT_EQ(Effects.RedDeathStarParticles.size() + Effects.YellowDeathStarParticles.size() +
+                  Effects.WhiteDeathStarParticles.size(),
+              24u);
+    EXPECT_EQ(Effects.RedDeathStarParticles.front().x, x);
 
     // A body still falling: no second death.
     game.KillHero();

@@ -38,6 +38,6 @@ void Game::KillHero() {
     const int left = GameRand() % 2;
     pDyingHero = new DyingHero(hero.posx, hero.posy, left ? -side : side, -up);
     pDyingHero->Init();
-    // Not yet built: the death stars at the hero's place (BurstDeathStars).
+    BurstDeathStars(hero.posx, hero.posy);
     sndHero_Death->Play(false);
 }
