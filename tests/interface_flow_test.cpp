@@ -229,4 +229,13 @@ TEST_F(InterfaceFlowTest, TheRestartWordResetsTheInterfaceToo) {
     EXPECT_EQ(g_Interface->Brightness, 0.0);
 }
 
+// A key or a pad button in a frame in which no interface exists.
+TEST(CloseResultPanelsTest, WithoutAnInterfaceThereIsNothingToClose) {
+    ASSERT_FALSE(g_Interface);
+    bLevelComplete = 1;
+    bGameOver = 1;
+    CloseResultPanels();
+    test::ClearInterfaceState();
+}
+
 }  // namespace
