@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,17 +41,21 @@ TEST(DemoRunTest, TheDemoPlaysItsScriptAndGoesBackToTheLoop) {
     ASSERT_TRUE(g_Game->pHero);
 
     // Frames of 16 ms, about 60 a second, until the game is left.
-    // Not yet built: the monsters, which keep the demo's levels from clearing. Until
-    // they come the level is clear as soon as the hero has landed, so instead of his
-    // script's end a key on the level-complete panel takes the demo back to the menu.
+    double left = 800.0, right = 0.0;
     int frames = 0;
     for (; frames < 3000 && nGameMode == 1; ++frames) {
         platform::AdvanceTestClock(16);
         AppFrame();
-        if (g_Interface->pPanelLC && g_Interface->pPanelLC->bOpened)
-            WndProc(hMainWnd, platform::WM_KEYDOWN, platform::VK_SPACE, 0);
+        if (nGameMode == 1 && !bHeroAppearing) {
+            left = std::min(left, g_Game->pHero->posx);
+            right = std::max(right, g_Game->pHero->posx);
+        }
     }
     EXPECT_EQ(nGameMode, 0) << "the demo ended after " << frames << " frames";
+    // Its script takes 1040 time units once the hero has landed: more than 765 frames
+    // of 16 ms.
+    EXPECT_GT(frames, 765);
+    EXPECT_GT(right - left, 100.0) << "the hero walked";
     EXPECT_TRUE(bReturnToMenu);
     EXPECT_FALSE(g_Game->pHero) << "the game's objects are released";
     // The loop goes on in the menu.

@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "hero/Hero.h"
+#include "monsters/Monster.h"
 #include "gameplay/InterfaceLayout.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -91,6 +92,8 @@ protected:
         Key(VK_ESCAPE);
         ASSERT_TRUE(FramesUntil([] { return !g_Interface->bHintShown; }));
     }
+    // Every monster of the level gone, as if knocked out: the level ends.
+    static void ClearTheLevel() { g_Game->Monsters.Clear(); }
     // The level-complete or pack-complete panel fully open.
     static bool ResultPanelOpen() {
         return (g_Interface->bLCShown && g_Interface->pPanelLC->bOpened) ||
@@ -118,7 +121,8 @@ TEST_F(InterfaceFlowTest, ALevelPlayedToItsEndGoesOnToTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(NewGame(0, 1));
     ASSERT_EQ(bLastLevel, 0);
     const int lives = nLives;
-    // No monster holds a level open yet: it ends in its panel, and a key goes on.
+    // A level ends in its panel, and a key goes on.
+    ClearTheLevel();
     ASSERT_TRUE(FramesUntil(ResultPanelOpen));
     Key(VK_SPACE);
     ASSERT_TRUE(FramesUntil([] { return nLevelIndex != 1; }));
@@ -135,6 +139,7 @@ TEST_F(InterfaceFlowTest, TheLastLevelOfAPackGoesOnToTheNextPack) {
     ASSERT_NO_FATAL_FAILURE(NewGame(0, count - 1));
     ASSERT_EQ(bLastLevel, 1);
     const int lives = nLives;
+    ClearTheLevel();
     ASSERT_TRUE(FramesUntil(ResultPanelOpen));
     Key(VK_SPACE);
     ASSERT_TRUE(FramesUntil([] { return g_Menu->PackManager.nStage != 0; }));
@@ -152,6 +157,7 @@ TEST_F(InterfaceFlowTest, TheLastLevelOfAPackGoesOnToTheNextPack) {
 
 TEST_F(InterfaceFlowTest, AControllerButtonClosesTheResultPanel) {
     ASSERT_NO_FATAL_FAILURE(NewGame(1));
+    ClearTheLevel();
     ASSERT_TRUE(FramesUntil(ResultPanelOpen));
     const int level = nLevelIndex;
     JoystickState pad;
