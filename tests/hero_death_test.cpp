@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "gamedata/Parameters.h"
@@ -13,6 +16,8 @@
 #include "gameplay/Game.h"
 #include "hero/DyingHero.h"
 #include "hero/Hero.h"
+#include "monsters/Monster.h"
+#include "monsters/RedMonster.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -97,7 +102,9 @@ TEST_F(DyingHeroTest, ItFallsFasterUpToItsLimitAndLeavesTheScreenSoon) {
 
 class HeroDeathTest : public test::GameOnShippedData {
 protected:
-    HeroDeathTest() {
+    // A game on the fixture's floor, or on the level of `rows`, with the hero landed.
+    explicit HeroDeathTest(const std::vector<std::string>& rows = {}) {
+        if (!rows.empty()) test::SetLevel(rows);
         game.Init();
         Land();
     }
@@ -201,6 +208,147 @@ TEST_F(HeroDeathTest, TheBodyIsDrawnWhereItFalls) {
             if (x + dx >= 0 && x + dx < 800 && y + dy >= 0 && y + dy < 600)
                 drawn += test::PixelAt(frame, x + dx, y + dy) != 0xFF000000u;
     EXPECT_GT(drawn, 200);
+}
+
+// --- What kills him ----------------------------------------------------------------------
+
+// The floor with the hero's start, and a red monster at the far end of it that holds
+// the level open.
+const std::vector<std::string> kGuardedFloor = {
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    ".................... ....@..............r", "####################",
+};
+
+class HeroContactTest : public HeroDeathTest {
+protected:
+    HeroContactTest() : HeroDeathTest(kGuardedFloor) {
+        Hero& hero = *game.pHero;
+        hero.bBlinking = 0;
+        point = POINT{static_cast<int>(hero.posx), static_cast<int>(hero.posy)};
+    }
+    // A red monster whose box holds the hero's point (or lies beside it).
+    Monster& MonsterAt(bool overHim = true) {
+        Monster& m = *game.Monsters.Add(new RedMonster(point.x, point.y + 20, 1, 0, 0));
+        const int dx = overHim ? 0 : 60;
+        m.CollideRect = RECT{point.x - 14 + dx, point.y - 20, point.x + 14 + dx, point.y + 20};
+        return m;
+    }
+    // A big snowball over him: frozen through.
+    Monster& SnowballAt() {
+        Monster& m = MonsterAt();
+        m.bFrozen = 1;
+        m.FreezeLevel = m.Freeze_Max;
+        return m;
+    }
+    POINT point;
+};
+
+struct ContactCase {
+    const char* name;
+    int blinking, appearing, godMode;
+    double freezeLevel;
+    int wet;
+    bool overHim;
+    bool dies;
+};
+
+void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
+
+class MonsterContactTest : public HeroContactTest, public ::testing::WithParamInterface<ContactCase> {};
+
+TEST_P(MonsterContactTest, ALiveMonsterOverTheHerosPointKillsHimUnlessHeIsSafe) {
+    const ContactCase& c = GetParam();
+    Hero& hero = *game.pHero;
+    hero.bBlinking = c.blinking;
+    bHeroAppearing = c.appearing;
+    hero.bGodMode = c.godMode;
+    Monster& m = MonsterAt(c.overHim);
+    m.FreezeLevel = c.freezeLevel;
+    m.bWet = c.wet;
+    const int lives = nLives;
+    game.CheckHeroDeath();
+    EXPECT_EQ(hero.bFinished, c.dies ? 1 : 0);
+    EXPECT_EQ(static_cast<bool>(game.pDyingHero), c.dies);
+    EXPECT_EQ(nLives, c.dies ? lives - 1 : lives);
+    hero.bGodMode = 0;
+    bHeroAppearing = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonsterContactTest,
+    ::testing::Values(ContactCase{"Live", 0, 0, 0, 0.0, 0, true, true},
+                      ContactCase{"Blinking", 1, 0, 0, 0.0, 0, true, false},
+                      ContactCase{"OnHisEntry", 0, 1, 0, 0.0, 0, true, false},
+                      ContactCase{"InGodMode", 0, 0, 1, 0.0, 0, true, false},
+                      ContactCase{"HitBySnow", 0, 0, 0, 0.5, 0, true, false},
+                      ContactCase{"Wet", 0, 0, 0, 0.0, 1, true, false},
+                      ContactCase{"Beside", 0, 0, 0, 0.0, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeroContactTest, APointOnTheEdgeOfTheBoxIsOutsideIt) {
+    Monster& m = MonsterAt();
+    m.CollideRect.top = point.y;
+    game.CheckHeroDeath();
+    EXPECT_EQ(game.pHero->bFinished, 0);
+}
+
+TEST_F(HeroContactTest, ARollingSnowballTakesInTheHeroOnTheGroundEvenBlinking) {
+    Hero& hero = *game.pHero;
+    hero.bBlinking = 1;
+    Monster& m = SnowballAt();
+    m.bRolling = 1;
+    game.CheckHeroDeath();
+    EXPECT_EQ(hero.bInSnowball, 1);
+    EXPECT_EQ(hero.bActionAnim, 0);
+    EXPECT_EQ(m.bHeroInside, 1);
+    EXPECT_EQ(hero.bFinished, 0);
+}
+
+TEST_F(HeroContactTest, NoSnowballTakesInAFlyingHeroOrOneItAlreadyLayOver) {
+    Hero& hero = *game.pHero;
+    Monster& m = SnowballAt();
+    m.bRolling = 1;
+    m.bHeroOverlap = 1;
+    game.CheckHeroDeath();
+    EXPECT_EQ(hero.bInSnowball, 0) << "it lay over him at the last check";
+    EXPECT_EQ(m.bHeroOverlap, 1) << "and still does";
+    m.bHeroOverlap = 0;
+    hero.bGodMode = 1;
+    game.CheckHeroDeath();
+    EXPECT_EQ(hero.bInSnowball, 0) << "not in god mode";
+    hero.bGodMode = 0;
+    hero.OnGround = 0;
+    game.CheckHeroDeath();
+    EXPECT_EQ(hero.bInSnowball, 0) << "not in the air";
+    EXPECT_EQ(hero.bFinished, 0) << "a big snowball does no harm";
+}
+
+TEST_F(HeroContactTest, AHeroInGodModeKnocksOutEveryMonsterHeTouches) {
+    Hero& hero = *game.pHero;
+    hero.bGodMode = 1;
+    hero.CollideRect = RECT{point.x - 12, point.y - 22, point.x + 12, point.y + 22};
+    const int score = nScore;
+    Monster* touched[3];
+    for (Monster*& m : touched) m = &MonsterAt();
+    Monster& frozen = SnowballAt();
+    game.CheckHeroDeath();
+    for (const Monster* m : touched) EXPECT_EQ(m->bHitByRoller, 1);
+    EXPECT_EQ(frozen.bHitByRoller, 0) << "a big snowball is not knocked out by his touch";
+    EXPECT_EQ(nScore, score + 3 * 2000);
+    EXPECT_EQ(hero.bFinished, 0);
+    hero.bGodMode = 0;
+}
+
+TEST_F(HeroContactTest, ARedMonsterWalkingIntoTheHeroKillsHimInPlay) {
+    Hero& hero = *game.pHero;
+    const int lives = nLives;
+    // The level's red monster walks along the floor to him.
+    ASSERT_EQ(hero.LevelEndState, -1);
+    for (int i = 0; i < 3000 && !game.pDyingHero; ++i) Frames(1);
+    ASSERT_TRUE(game.pDyingHero);
+    EXPECT_EQ(nLives, lives - 1);
 }
 
 }  // namespace
