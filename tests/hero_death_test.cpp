@@ -201,6 +201,7 @@ TEST_F(HeroDeathTest, TheBodyIsDrawnWhereItFalls) {
     device->Clear();
     game.Draw();
     const std::vector<std::uint32_t> frame = device->Frame();
+    test::KeepFrame(frame, "dying-hero");
     const int x = static_cast<int>(game.pDyingHero->posx), y = static_cast<int>(game.pDyingHero->posy);
     int drawn = 0;
     for (int dy = -32; dy < 32; ++dy)

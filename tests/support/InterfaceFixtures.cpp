@@ -1,8 +1,5 @@
 #include "support/InterfaceFixtures.h"
 
-#include <cstdlib>
-
-#include "ImageFile.h"
 #include "engine/GameState.h"
 #include "engine/SpriteDrawer.h"
 #include "gamedata/Controls.h"
@@ -102,11 +99,7 @@ std::vector<std::uint32_t> InterfaceOnShippedData::Render() {
 }
 
 void InterfaceOnShippedData::Keep(const std::vector<std::uint32_t>& frame, const std::string& name) {
-    const char* folder = std::getenv("POMKA_FRAMES_DIR");
-    if (folder == nullptr) return;
-    toolkit::Image image(800, 600);
-    image.pixels = frame;
-    toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
+    KeepFrame(frame, name);
 }
 
 }  // namespace test
