@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Random.h"
-#include "engine/Singletons.h"
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
