@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_EXPECT(image.width > 0 && image.height > 0, "a picture without a size");
-    FUZZ_EXPECT(image.width <= platform::kMaxImageSide && image.height <= platform::kMaxImageSide, "a side past the bound");
+    FUZZ_EXPECT(image.width <= platform::kMaxImageSide && image.height <= platform::kMaxImageSide,
+                "a side past the bound");
     const auto count = static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height);
     FUZZ_EXPECT(count <= platform::kMaxImagePixels, "more pixels than the bound");
     FUZZ_EXPECT(image.pixels.size() == count, "pixels that do not fill the picture");

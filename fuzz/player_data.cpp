@@ -53,7 +53,8 @@ void CheckRanges(const Profiles& p) {
     FUZZ_EXPECT(Within(p.last, 0, PackManager::kStages - 1), "a last stage out of range");
     FUZZ_EXPECT(Within(p.reached, 0, PackManager::kLevelsPerStage - 1), "a reached level out of range");
     FUZZ_EXPECT(p.music >= 0 && p.music <= 100 && p.sound >= 0 && p.sound <= 100, "a volume out of range");
-    for (const std::string& name : p.players) FUZZ_EXPECT(name.size() <= PackManager::kMaxNameLength, "a name past its buffer");
+    for (const std::string& name : p.players)
+        FUZZ_EXPECT(name.size() <= PackManager::kMaxNameLength, "a name past its buffer");
 }
 
 }  // namespace

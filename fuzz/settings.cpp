@@ -42,12 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key(TakeLine(input));
     fuzz::WriteGameFile(kSettings, std::string(input));
 
-    FUZZ_EXPECT(platform::ProfileGetString(section, key, "default", kSettings, 16).size() <= 15, "a value past its buffer");
+    FUZZ_EXPECT(platform::ProfileGetString(section, key, "default", kSettings, 16).size() <= 15,
+                "a value past its buffer");
     platform::ProfileGetString(section, key, "", kSettings, 0);
     platform::ProfileGetInt(section, key, 7, kSettings);
 
     FUZZ_EXPECT(platform::ProfileWriteString(section, key, "written", kSettings), "a write that failed");
     if (IsPlainName(section) && IsPlainName(key))
-        FUZZ_EXPECT(platform::ProfileGetString(section, key, "", kSettings) == "written", "a written key reads back otherwise");
+        FUZZ_EXPECT(platform::ProfileGetString(section, key, "", kSettings) == "written",
+                    "a written key reads back otherwise");
     return 0;
 }

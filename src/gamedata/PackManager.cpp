@@ -35,7 +35,8 @@ void SortStagePaths(std::vector<std::string>& paths) {
 }
 
 std::vector<LevelRecord> ReadLevelPack(const std::string& gamePath) {
-    const std::vector<std::uint8_t> bytes = platform::ReadWholeFile(gamePath, kMaxPackBytes).value_or(std::vector<std::uint8_t>{});
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(gamePath, kMaxPackBytes).value_or(std::vector<std::uint8_t>{});
     ByteReader in(bytes);
     const auto magic = in.Uint32();
     in.Uint32();  // not used

@@ -15,8 +15,8 @@ namespace platform {
 namespace {
 
 bool SizeIsSane(std::uint32_t width, std::uint32_t height) {
-    return width > 0 && height > 0 && width <= std::uint32_t{kMaxImageSide} && height <= std::uint32_t{kMaxImageSide} &&
-           std::uint64_t{width} * height <= kMaxImagePixels;
+    constexpr auto kSide = static_cast<std::uint32_t>(kMaxImageSide);
+    return width > 0 && height > 0 && width <= kSide && height <= kSide && std::uint64_t{width} * height <= kMaxImagePixels;
 }
 
 void Allocate(Image& out, std::uint32_t width, std::uint32_t height) {
