@@ -1,8 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +61,8 @@ void LinkGameFile(const std::string& gamePath, const std::string& target) {
 }
 
 void Fail(const std::string& what) {
-    std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+    // Through the sanitizers' report, which a run that closes standard error still shows.
+    __sanitizer_report_error_summary(("fuzz: " + what).c_str());
     std::abort();
 }
 
