@@ -114,6 +114,7 @@ TEST_F(LevelPlayTest, TheHeroClearsALevelOfRedsByKeyboard) {
     EXPECT_GE(kicks, 1) << "and kicked it";
     EXPECT_GE(mostKnocked, 1) << "into another";
     EXPECT_GT(nScore, 1000);
+    EXPECT_EQ(nLives, 10) << "and no monster reached him";
 }
 
 }  // namespace

@@ -74,8 +74,7 @@ void Game::RunStep(double length) {
     UpdateDyingHero();
     if (!pHero->bFinished && !pHero->bInSnowball) {
         CheckHeroPush();
-        // Not yet built: his death (CheckHeroDeath), which sends out BurstDeathStars at
-        // his posx, posy.
+        CheckHeroDeath();
     }
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
     CheckMonsterBumps();
