@@ -70,31 +70,26 @@ protected:
         game.Init();
         Arrive();
     }
-    // Frames until every monster has dropped in and the hero has landed.
-    void Arrive() {
-        Land();
-        for (int i = 0; i < 300; ++i) {
-            bool landed = true;
-            for (std::size_t m = 0; m < game.Monsters.size(); ++m)
-                landed = landed && game.Monsters[m]->bArrived && game.Monsters[m]->OnGround;
-            if (landed) return;
-            Frames(1);
-        }
-        FAIL() << "the monsters did not land";
-    }
     Monster& M(std::size_t i) { return *game.Monsters[i]; }
     Hero& hero() { return *game.pHero; }
-    // Frozen full, a big snowball from the next step on.
-    void Freeze(Monster& m) {
-        m.FreezeLevel = m.Freeze_Max;
-        Frames(2);
-        ASSERT_EQ(m.bFrozen, 1);
-    }
     // Stands the monster at x on the ground below its feet; its box follows in a step.
     void Place(Monster& m, double x) {
         m.posx = x;
         m.vx = 0.0;
         Frames(1);
+    }
+    // The hero at x 200 on the pen's platform, the first monster a big snowball touching
+    // him on his right.
+    Monster& SnowballBesideHero() {
+        PlaceHero(200.0, kPlatformY);
+        Freeze(M(0));
+        Place(M(0), 231.0);
+        return M(0);
+    }
+    // Hit by a snowball, the monster stands still at x until it has thawed.
+    void Stun(Monster& m, double x, double freezeLevel = 200.0) {
+        m.FreezeLevel = freezeLevel;
+        Place(m, x);
     }
     void PlaceHero(double x, double footY) {
         hero().PlaceAt(static_cast<int>(x), static_cast<int>(footY));
@@ -293,9 +288,7 @@ TEST_F(GameSnowballsTest, OverlappingSnowballsDriftApart) {
 
 TEST_F(GameSnowballsTest, AKickSendsTheSnowballRollingTheWayHeFaces) {
     Start(Pen(".........r"));
-    PlaceHero(200.0, kPlatformY);
-    Freeze(M(0));
-    Place(M(0), 231.0);
+    SnowballBesideHero();
     Hold(ControlKeys.KeyFire, 1);
     EXPECT_TRUE(game.Snowballs.empty()) << "the kick takes the request";
     Monster& ball = M(0);
@@ -312,9 +305,7 @@ TEST_F(GameSnowballsTest, AKickSendsTheSnowballRollingTheWayHeFaces) {
 
 TEST_F(GameSnowballsTest, ASnowballInTheAirIsNotKickedButThrownAt) {
     Start(Pen(".........r"));
-    PlaceHero(200.0, kPlatformY);
-    Freeze(M(0));
-    Place(M(0), 231.0);
+    SnowballBesideHero();
     M(0).OnGround = 0;
     M(0).vy = -3.0;
     Hold(ControlKeys.KeyFire, 1);
@@ -325,14 +316,8 @@ TEST_F(GameSnowballsTest, ASnowballInTheAirIsNotKickedButThrownAt) {
 
 TEST_F(GameSnowballsTest, AKickedSnowballKnocksOutAChainAndBouncesOffTheWalls) {
     Start(Pen("........r.r.r.r"));
-    PlaceHero(200.0, kPlatformY);
-    Freeze(M(0));
-    Place(M(0), 231.0);
-    // Hit, the three others stand still until they have thawed.
-    for (int i = 1; i <= 3; ++i) {
-        M(i).FreezeLevel = 200.0;
-        Place(M(i), 330.0 + 90.0 * i);
-    }
+    SnowballBesideHero();
+    for (int i = 1; i <= 3; ++i) Stun(M(i), 330.0 + 90.0 * i);
     Hold(ControlKeys.KeyFire, 1);
     Monster* ball = game.Monsters[0];
     ASSERT_TRUE(FramesUntil([&] { return game.KnockedMonsters.size() == 3; }, 300));
@@ -346,13 +331,10 @@ TEST_F(GameSnowballsTest, AKickedSnowballKnocksOutAChainAndBouncesOffTheWalls) {
 
 TEST_F(GameSnowballsTest, ASnowballSetRollingByAnotherScores8000AKnockOut) {
     Start(Pen("........r.r.....r"));
-    PlaceHero(200.0, kPlatformY);
-    Freeze(M(0));
+    SnowballBesideHero();
     Freeze(M(1));
-    Place(M(0), 231.0);
     Place(M(1), 400.0);
-    M(2).FreezeLevel = 300.0;
-    Place(M(2), 560.0);
+    Stun(M(2), 560.0, 300.0);
     Hold(ControlKeys.KeyFire, 1);
     Monster* kicked = game.Monsters[0];
     Monster* struck = game.Monsters[1];
@@ -471,11 +453,8 @@ TEST_F(GameSnowballsTest, WalkersThatMeetTurnAwayFromEachOther) {
 
 TEST_F(GameSnowballsTest, TheLevelEndsOnceTheLastMonsterIsKnockedOutAndGone) {
     Start(Pen("........r.r"));
-    PlaceHero(200.0, kPlatformY);
-    Freeze(M(0));
-    Place(M(0), 231.0);
-    M(1).FreezeLevel = 200.0;
-    Place(M(1), 400.0);
+    SnowballBesideHero();
+    Stun(M(1), 400.0);
     Hold(ControlKeys.KeyFire, 1);
     ASSERT_TRUE(FramesUntil([&] { return game.KnockedMonsters.size() == 1; }, 300));
     M(0).WallHits = 8;

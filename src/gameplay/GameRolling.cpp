@@ -20,13 +20,8 @@ constexpr int kCollisionPoints = 1000;
 constexpr int kCollisionRollerPoints = 8000;
 // A kicked snowball's chain grows by this for every monster it knocks out.
 constexpr int kChainStep = 1000;
-// A worn-out big snowball bursts after this many wall hits, throwing a rider out to
-// blink this long.
-constexpr int kWornOutWallHits = 8;
+// A worn-out big snowball throws its rider out to blink this long.
 constexpr int kThrownOutBlink = 170;
-
-Sound** const kCollideSounds[] = {&sndBigSnowball_Collide1, &sndBigSnowball_Collide2, &sndBigSnowball_Collide3,
-                                  &sndBigSnowball_Collide4};
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void Game::RollIntoSnowballs() {
             const bool wasLeft = i.Direction == MonsterAction::Left;
             i.Direction = wasLeft ? MonsterAction::Right : MonsterAction::Left;
             j.Direction = wasLeft ? MonsterAction::Left : MonsterAction::Right;
-            (*kCollideSounds[GameRand() % 4])->Play(false);
+            PlaySnowballCollideSound();
             j.bRolling = 1;
             j.bKicked = 0;
             AwardPoints(kCollisionPoints, j.posx, j.posy);

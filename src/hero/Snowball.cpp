@@ -66,9 +66,7 @@ void Snowball::Update() {
             }
         }
 
-        const double d = dt * vx;
-        if (vx > 0.0) MoveRight(d);
-        else if (vx < 0.0) MoveLeft(d);
+        if (vx != 0.0) MoveSideways(dt * vx);
 
         if (x < kLeftEdge || x > kRightEdge) {
             x = x < kLeftEdge ? kLeftEdge : kRightEdge;
@@ -130,50 +128,31 @@ void Snowball::MoveUpTo(double d, bool right, int limit, int stopAt) {
     }
 }
 
-void Snowball::MoveRight(double d) {
-    for (ProbeX = static_cast<int>(x);; ++ProbeX) {
-        const int c = (ProbeX + 40) / kCellSize;
+void Snowball::MoveSideways(double d) {
+    const bool right = d > 0.0;
+    // A pixel's column, moving left the column of the pixel to its right.
+    const int reach = right ? kCellSize : kCellSize + 1;
+    for (ProbeX = static_cast<int>(x);; ProbeX += right ? 1 : -1) {
+        const int c = (ProbeX + reach) / kCellSize;
         const int r = RowOf(y);
         const double intoRow = y - (r * kCellSize - kCellSize);
         ProbeColumn = c;
         ProbeRow = r;
         const unsigned cell = GetBlock(c, r);
         if (cell == kDiagRlUp || cell == kDiagLrUp) {
+            // Where the slope's surface meets the ball's height.
             ProbeResult = cell == kDiagRlUp ? static_cast<int>(c * kCellSize - intoRow)
                                             : static_cast<int>(intoRow + (c * kCellSize - kCellSize)) + 1;
-            MoveUpTo(d, true, ProbeResult, ProbeResult);
+            MoveUpTo(d, right, ProbeResult, ProbeResult);
             return;
         }
-        if (IsWall(c, r, -1)) {
-            ProbeResult = c * kCellSize - kCellSize;
-            MoveUpTo(d, true, ProbeResult, ProbeResult - 1);
+        if (IsWall(c, r, right ? -1 : 1)) {
+            // A pixel short of a wall on the right, on the face of one on the left.
+            ProbeResult = right ? c * kCellSize - kCellSize : c * kCellSize;
+            MoveUpTo(d, right, ProbeResult, right ? ProbeResult - 1 : ProbeResult);
             return;
         }
-        if (ProbeX >= kScanRightEnd) break;
-    }
-    x += d;
-}
-
-void Snowball::MoveLeft(double d) {
-    for (ProbeX = static_cast<int>(x);; --ProbeX) {
-        const int c = (ProbeX + 41) / kCellSize;
-        const int r = RowOf(y);
-        const double intoRow = y - (r * kCellSize - kCellSize);
-        ProbeColumn = c;
-        ProbeRow = r;
-        const unsigned cell = GetBlock(c, r);
-        if (cell == kDiagLrUp || cell == kDiagRlUp) {
-            ProbeResult = cell == kDiagLrUp ? static_cast<int>(intoRow + (c * kCellSize - kCellSize)) + 1
-                                            : static_cast<int>(c * kCellSize - intoRow);
-            MoveUpTo(d, false, ProbeResult, ProbeResult);
-            return;
-        }
-        if (IsWall(c, r, +1)) {
-            ProbeResult = c * kCellSize;
-            MoveUpTo(d, false, ProbeResult, ProbeResult);
-            return;
-        }
-        if (ProbeX <= kScanLeftEnd) break;
+        if (right ? ProbeX >= kScanRightEnd : ProbeX <= kScanLeftEnd) break;
     }
     x += d;
 }

@@ -48,9 +48,8 @@ public:
 
 private:
     void EmitTrail();
-    // The sideways move of one step against the slopes and walls ahead.
-    void MoveRight(double d);
-    void MoveLeft(double d);
+    // The sideways move of one step, d, against the first slope or wall ahead.
+    void MoveSideways(double d);
     // Whether the snowball meets a wall at cell (c, r) coming from the cell `behind` it
     // (c - 1 moving right, c + 1 moving left).
     bool IsWall(int c, int r, int behind) const;

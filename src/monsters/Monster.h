@@ -192,6 +192,11 @@ private:
     void DrawFacing(const TextureSet* set, AnimPair& pair, double dt, int loop);
 };
 
+// A rolling big snowball is worn out by this many wall hits, and the game bursts it.
+inline constexpr int kWornOutWallHits = 8;
+// One of the four sounds of a big snowball hitting something, drawn from the generator.
+void PlaySnowballCollideSound();
+
 // The divisor of the random climb draw for a step of length dt: trunc(20000 / dt), kept
 // within 1 and INT_MAX however small the step.
 int ClimbDrawDivisor(double dt);

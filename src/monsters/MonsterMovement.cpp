@@ -30,13 +30,14 @@ constexpr double kLowJumpFactor = 0.7;
 // A rolling snowball counts wall hits once it has rolled this long; one on the bottom
 // row is worn out by its first grid wall.
 constexpr double kRollTimeBeforeHits = 80.0;
-constexpr int kWornOutHits = 8;
 constexpr int kBottomRollRow = 13;
 
 Sound** const kCollideSounds[] = {&sndBigSnowball_Collide1, &sndBigSnowball_Collide2, &sndBigSnowball_Collide3,
                                   &sndBigSnowball_Collide4};
 
 }  // namespace
+
+void PlaySnowballCollideSound() { (*kCollideSounds[GameRand() % 4])->Play(false); }
 
 void Monster::Move() {
     const double dt = fStepTime;
@@ -168,8 +169,8 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
     if (counts) ++WallHits;
     // On the bottom row a grid wall wears the snowball out at once; a screen edge only
     // once its hits count.
-    if (row == kBottomRollRow && (gridWall || counts)) WallHits = kWornOutHits;
-    if (WallHits < kWornOutHits) (*kCollideSounds[GameRand() % 4])->Play(false);
+    if (row == kBottomRollRow && (gridWall || counts)) WallHits = kWornOutWallHits;
+    if (WallHits < kWornOutWallHits) PlaySnowballCollideSound();
 }
 
 void Monster::FollowSlope() {
