@@ -125,7 +125,9 @@ TEST_F(GameSnowballsTest, AThrowFliesBrakesAndBurstsAgainstAWall) {
     for (int i = 0; i < 100 && !game.Snowballs.empty(); ++i) {
         const double vx = game.Snowballs[0]->vx;
         Frames(1);
-        if (!game.Snowballs.empty()) EXPECT_LT(game.Snowballs[0]->vx, vx);
+        if (!game.Snowballs.empty()) {
+            EXPECT_LT(game.Snowballs[0]->vx, vx);
+        }
     }
     ASSERT_TRUE(game.Snowballs.empty());
     // Grid column 8 begins at x 280: the ball ends a pixel short of it, in a puff.
@@ -159,6 +161,7 @@ protected:
 TEST_F(SnowballHitTest, HitsFreezeScoreAndStopARise) {
     Monster& red = M(0);
     const int add = red.Freeze_AddStep;
+    const double most = red.Freeze_Max;
     struct Case {
         const char* name;
         double power;
@@ -175,10 +178,10 @@ TEST_F(SnowballHitTest, HitsFreezeScoreAndStopARise) {
         {"a normal ball", 1.0, 0.0, 0, MonsterKind::Red, 0, 0, 1.0 * add, 10, true},
         {"a power ball adds twice as much", kPowerUpPower, 0.0, 0, MonsterKind::Red, 0, 0, 2.0 * add, 10, true},
         {"on a monster already freezing", 1.0, 50.0, 0, MonsterKind::Red, 0, 0, 50.0 + add, 10, true},
-        {"never above the most", 1.0, red.Freeze_Max - 1.0, 0, MonsterKind::Red, 0, 0, red.Freeze_Max, 10, true},
-        {"a big snowball scores nothing", 1.0, red.Freeze_Max, 1, MonsterKind::Red, 0, 0, red.Freeze_Max, 0, true},
+        {"never above the most", 1.0, most - 1.0, 0, MonsterKind::Red, 0, 0, most, 10, true},
+        {"a big snowball scores nothing", 1.0, most, 1, MonsterKind::Red, 0, 0, most, 0, true},
         {"a flying tornado takes the ball unharmed", 1.0, 0.0, 0, MonsterKind::Tornado, 1, 0, 0.0, 0, true},
-        {"a rolling snowball lets it pass", 1.0, red.Freeze_Max, 1, MonsterKind::Red, 0, 1, red.Freeze_Max, 0, false},
+        {"a rolling snowball lets it pass", 1.0, most, 1, MonsterKind::Red, 0, 1, most, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +210,9 @@ TEST_F(SnowballHitTest, FreezesFullExactlyAtTheLastFreezingPicture) {
     while (red.FreezeLevel < red.Freeze_Max && hits < 100) {
         HitWith(red);
         ++hits;
-        if (red.FreezeLevel < red.Freeze_Max) EXPECT_EQ(red.FreezeLevel, hits * red.Freeze_AddStep);
+        if (red.FreezeLevel < red.Freeze_Max) {
+            EXPECT_EQ(red.FreezeLevel, hits * red.Freeze_AddStep);
+        }
     }
     EXPECT_EQ(hits, expected);
     EXPECT_EQ(nScore, 10 * hits);

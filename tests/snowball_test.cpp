@@ -91,8 +91,12 @@ TEST_F(SnowballTest, EndsAgainstWallsSlopesTheFloorAndTheScreenEdges) {
         test::SetLevel(rows);
         Snowball ball = Thrown(c.x, c.y, c.vx, c.vy);
         ASSERT_TRUE(Fly(ball));
-        if (!std::isnan(c.endX)) EXPECT_EQ(ball.x, c.endX);
-        if (!std::isnan(c.endY)) EXPECT_EQ(ball.y, c.endY);
+        if (!std::isnan(c.endX)) {
+            EXPECT_EQ(ball.x, c.endX);
+        }
+        if (!std::isnan(c.endY)) {
+            EXPECT_EQ(ball.y, c.endY);
+        }
         EXPECT_LT(ball.LifeTime, ball.Life) << "ended by what it met, not by its life";
     }
 }

@@ -112,8 +112,9 @@ public:
     static const GridPoint* PickBonusBoxPoint();
 
     // The snowball rules, each once a step in its place of the step (GameSnowballs.cpp,
-    // GamePushing.cpp, GameRolling.cpp). Every thrown snowball flies and freezes the
-    // first monster whose box holds its centre; a monster frozen full is a big snowball.
+    // GamePushing.cpp, GameRolling.cpp, the bumps in GameMonsters.cpp). Every thrown
+    // snowball flies and freezes the first monster whose box holds its centre; a
+    // monster frozen full is a big snowball.
     void UpdateSnowballs();
     // Whether the hero pushes a big snowball at rest: he walks into one he touches (its
     // box widened by 2 px a side), or one in the air touches him.

@@ -72,7 +72,7 @@ void Game::BlockHeroWithSnowballs() {
     if (hero.bFinished || hero.bInSnowball) return;
     for (std::size_t i = 0; i < Monsters.size(); ++i) {
         const Monster& monster = *Monsters[i];
-        if (!monster.bFrozen || monster.bRolling) continue;
+        if (!monster.IsSnowballAtRest()) continue;
         hero.BlockRects.push_back(monster.CollideRect);
         hero.BlockLeft.push_back(monster.OnWallLeft);
         hero.BlockRight.push_back(monster.OnWallRight);

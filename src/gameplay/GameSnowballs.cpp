@@ -45,7 +45,7 @@ bool Game::KickSnowball() {
     Hero& hero = *pHero;
     for (std::size_t i = 0; i < Monsters.size(); ++i) {
         Monster& m = *Monsters[i];
-        if (!m.bFrozen || m.bRolling || !m.OnGround) continue;
+        if (!m.IsSnowballAtRest() || !m.OnGround) continue;
         if (!RectsOverlap(KickReach(m.CollideRect), hero.CollideRect)) continue;
         // It rolls the way he faces.
         m.bRolling = 1;
