@@ -96,11 +96,16 @@ const LevelRecord* PackManager::CurrentLevel() const {
     return &(*pack)[static_cast<std::size_t>(nLevel)];
 }
 
-bool PackManager::SelectLevel(int stage, int level) {
+bool PackManager::HasLevel(int stage, int level) const {
     if (nDifficulty < 0 || nDifficulty >= kDifficulties) return false;
     const auto& packs = StageLevels[static_cast<std::size_t>(nDifficulty)];
     const auto s = static_cast<unsigned>(stage);
-    if (s >= packs.size() || static_cast<unsigned>(level) >= packs[s].size()) return false;
+    return s < packs.size() && static_cast<unsigned>(level) < packs[s].size();
+}
+
+bool PackManager::SelectLevel(int stage, int level) {
+    if (!HasLevel(stage, level)) return false;
+    const auto s = static_cast<unsigned>(stage);
 
     // Starting a stage, or reaching it from the end of the one before, unlocks it.
     if (IsPlayer(nPlayer)) {

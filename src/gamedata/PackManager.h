@@ -34,6 +34,8 @@ public:
     // queries below answer for it as for the end of the game (no next level, world 0,
     // empty grids) instead of reading past the packs.
     bool SelectLevel(int stage, int level);
+    // Whether the current difficulty has that stage with that level in it.
+    bool HasLevel(int stage, int level) const;
     bool NextLevel(bool advance);
     bool IsLastLevel() const;
     bool IsFirstLevel() const;
