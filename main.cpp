@@ -1,3 +1,3 @@
-#include "engine/App.h"
+#include "app/App.h"
 
 int main() { return RunProgram(); }

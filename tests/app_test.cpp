@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <regex>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "platform/clock.h"
 #include "support/Scratch.h"

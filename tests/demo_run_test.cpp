@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "hero/Hero.h"
 #include "platform/clock.h"

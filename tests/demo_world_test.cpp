@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

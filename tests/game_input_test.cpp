@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "gamedata/Controls.h"
 #include "gamedata/GameResources.h"
 #include "platform/clock.h"

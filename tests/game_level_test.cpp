@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelSetup.h"
+#include "app/Singletons.h"
 #include "engine/AssetLoader.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetup.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Random.h"
-#include "engine/Singletons.h"
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
@@ -116,6 +116,40 @@ TEST(ObjectListTest, RemovalDuringAWalkClosesTheGapAndTheWalkGoesOn) {
     EXPECT_EQ(Probe::alive, 1) << "a new object takes the old one's place";
     EXPECT_EQ(one->id, 2);
     one.Delete();
+    EXPECT_EQ(Probe::alive, 0);
+}
+
+// Init-ed objects count their Init calls.
+class InitProbe : public Probe {
+public:
+    using Probe::Probe;
+    HRESULT Init() override {
+        ++inits;
+        return 0;
+    }
+    int inits = 0;
+};
+
+TEST(ObjectListTest, AddInitsAtOnceAndRemovalByATestKeepsTheOrder) {
+    std::vector<int> trace;
+    ObjectList<InitProbe> list;
+    InitProbe* first = list.Add(new InitProbe(0, &trace));
+    EXPECT_EQ(first->inits, 1);
+    EXPECT_EQ(list.Append(new InitProbe(1, &trace))->inits, 0) << "a plain append does not Init";
+    for (int id = 2; id < 6; ++id) list.Add(new InitProbe(id, &trace));
+
+    list.RemoveIf([](const InitProbe* p) { return p->id % 2 == 1; });
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->id, 0);
+    EXPECT_EQ(list[1]->id, 2);
+    EXPECT_EQ(list[2]->id, 4);
+
+    list[0]->bFinished = 1;
+    list[2]->bFinished = 1;
+    list.RemoveFinished();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->id, 2);
+    list.Clear();
     EXPECT_EQ(Probe::alive, 0);
 }
 

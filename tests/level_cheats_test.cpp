@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/LevelSetup.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetup.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "gamedata/Level.h"
 #include "hero/Hero.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/LoadingScreen.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/window.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "platform/clock.h"
 #include "support/LevelFixtures.h"
 #include "support/Scratch.h"

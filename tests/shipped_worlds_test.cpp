@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelSetup.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetup.h"
-#include "engine/Singletons.h"
 #include "gamedata/World.h"
 #include "platform/dialog.h"
 #include "platform/image.h"

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
-#include "engine/Singletons.h"
 #include "platform/window.h"
 
 using namespace platform;

@@ -13,8 +13,8 @@
 
 #include "engine/GameState.h"
 #include "engine/Random.h"
+#include "gamedata/LevelCounters.h"
 #include "gamedata/World.h"
-#include "gameplay/RuleGlobals.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/paths.h"

@@ -1,7 +1,7 @@
 #include "engine/LoadingScreen.h"
 
+#include "engine/EngineSingletons.h"
 #include "engine/GameState.h"
-#include "engine/Singletons.h"
 #include "platform/profile.h"
 
 Texture texProgress;

@@ -1,7 +1,7 @@
 #pragma once
 // A long-lived object of the program that exists from before the entry function runs
 // until after it returns. The program builds all of them in one fixed order and
-// destroys them in reverse (see Singletons.h); tests build them the same way.
+// destroys them in reverse (see app/Singletons.h); tests build them the same way.
 
 #include <optional>
 

@@ -6,8 +6,8 @@
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "gamedata/LevelCounters.h"
 #include "gamedata/Parameters.h"
-#include "gameplay/RuleGlobals.h"
 #include "platform/clock.h"
 
 double fWorldScroll = 0.0;

@@ -16,15 +16,6 @@ namespace {
 // The dying hero's body has left the screen below this.
 constexpr double kBodyGoneY = 650.0;
 
-// Takes out and deletes every finished object of the list.
-template <class T>
-void RemoveFinished(ObjectList<T>& list) {
-    for (std::size_t i = 0; i < list.size();) {
-        if (list.Object(i)->bFinished) list.Remove(i);
-        else ++i;
-    }
-}
-
 // The level-clear bonus of a level cleared with no kick or with one: the hint, and the
 // bonus kind dropped at every level-end point, lifted by its Bonus.ini height. A rating
 // of -1 stands for any; kicks and ratings without a row give nothing.
@@ -121,14 +112,14 @@ void Game::RunStep(double length) {
 
     // The lists below are pruned before they are stepped: an object that finishes in
     // its step is still drawn once.
-    RemoveFinished(Bonuses);
+    Bonuses.RemoveFinished();
     // Not yet built: the bonuses and their pickups (UpdateBonuses).
     // Not yet built: the score popups whose done flag is set are removed.
     ScorePopups.UpdateEach();
-    RemoveFinished(HintLetters);
+    HintLetters.RemoveFinished();
     HintLetters.UpdateEach();
     // Not yet built: the queued hints come on once the screen is free (UpdateHintQueue).
-    RemoveFinished(BonusBoxes);
+    BonusBoxes.RemoveFinished();
     // Not yet built: the bonus boxes and their coming (UpdateBonusBoxes).
 
     AwardLevelClearBonus();

@@ -28,6 +28,13 @@ public:
         items.emplace_back(object);
         return object;
     }
+    // Appends `object` and calls its Init: every object of a level but score popups and
+    // hint letters is Init-ed as it joins its list.
+    T* Add(T* object) {
+        Append(object);
+        static_cast<GameObject*>(object)->Init();
+        return object;
+    }
 
     T* operator[](std::size_t i) const { return static_cast<T*>(items[i].get()); }
     T* back() const { return static_cast<T*>(items.back().get()); }
@@ -39,6 +46,23 @@ public:
 
     // Deletes element i and closes the gap.
     void Remove(std::size_t i) { items.erase(items.begin() + static_cast<std::ptrdiff_t>(i)); }
+    // Deletes every element for which `done(element)` holds, keeping the order of the
+    // rest.
+    template <class Done>
+    void RemoveIf(Done done) {
+        for (std::size_t i = 0; i < items.size();) {
+            if (done((*this)[i])) Remove(i);
+            else ++i;
+        }
+    }
+    // The common case: every element whose bFinished is set (read through the object
+    // interface, so the element's class may be only declared here).
+    void RemoveFinished() {
+        for (std::size_t i = 0; i < items.size();) {
+            if (items[i]->bFinished) Remove(i);
+            else ++i;
+        }
+    }
     // Deletes every object, first to last, then empties the list.
     void Clear() {
         for (auto& item : items) item.reset();

@@ -1,15 +1,11 @@
 #include "gameplay/RuleGlobals.h"
 
 int nDropsToPowerUp = 0;
-int nLevelsSinceGod = 0;
 int nGodInterval = 0;
-int nLevelsSinceBonusBox = 0;
 int nLevelsForBonusBox = 0;
 int nBonusBoxTime = 0;
-double fBonusBoxTimer = 0.0;
 int bCheatPowerUpDrops = 0;
 int bCheatAlwaysGod = 0;
-int bGreatKickPlayed = 0;
 int bFirstSnowballHintShown = 0;
 int nBossMaxLife = 0;
 int nBossLife = 0;

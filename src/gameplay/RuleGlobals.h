@@ -1,28 +1,22 @@
 #pragma once
 // Counters and flags of the game rules that live across objects and levels. The game
-// sets them up when a game starts and the rules move them during play; the world's
-// level start advances the level counters and clears the per-level state. (Whether the
-// level has a boss, bBossLevel, is shared wider and lives in GameState.h.)
+// sets them up when a game starts and the rules move them during play. Those that the
+// world's level start moves too are in gamedata/LevelCounters.h; whether the level has
+// a boss, bBossLevel, is shared wider and lives in GameState.h.
+
+#include "gamedata/LevelCounters.h"
 
 // Bonus drops left until the next power-up.
 extern int nDropsToPowerUp;
-// Levels since the last God bonus.
-extern int nLevelsSinceGod;
 // Levels between two God bonuses.
 extern int nGodInterval;
-// Levels since the last bonus box.
-extern int nLevelsSinceBonusBox;
 // Levels that must pass between two bonus boxes.
 extern int nLevelsForBonusBox;
 // Level time after which a bonus box may come.
 extern int nBonusBoxTime;
-// Time of the current level, for the bonus box (time units).
-extern double fBonusBoxTimer;
 // Debug-cheat toggles: every drop a power-up; every power-up God.
 extern int bCheatPowerUpDrops;
 extern int bCheatAlwaysGod;
-// The GreatKick sound of this level has played.
-extern int bGreatKickPlayed;
 // The FirstSnowball hint was shown in this level.
 extern int bFirstSnowballHintShown;
 // The boss's full life and its life now (for the status bar), and the most minions it

@@ -9,7 +9,10 @@
 #include <random>
 #include <sstream>
 
+#include "LevelSource.h"
+#include "app/Singletons.h"
 #include "engine/AssetLoader.h"
+#include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Sound.h"
@@ -17,11 +20,8 @@
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTableRows.h"
-#include "engine/GameState.h"
-#include "engine/Singletons.h"
 #include "gameplay/Game.h"
 #include "platform/clock.h"
-#include "LevelSource.h"
 
 namespace test {
 

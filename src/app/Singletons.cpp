@@ -1,10 +1,5 @@
-#include "engine/Singletons.h"
+#include "app/Singletons.h"
 
-Singleton<Input> g_Input;
-Singleton<Renderer> g_D3D;
-Singleton<SpriteDrawer> g_Screen;
-Singleton<AppWindow> g_Window;
-Singleton<FrameTimer> g_Timer;
 Singleton<Menu> g_Menu;
 Singleton<World> g_World;
 Singleton<Game> g_Game;

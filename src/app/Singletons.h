@@ -8,23 +8,15 @@
 //   g_Menu     the menu, holding the packs, players and scores
 //   g_World    the scenery of the level being played
 //   g_Game     the game: the level's objects and its rules
-// Later objects of the program join this list in their place as they are written.
+// The first five are the engine's (engine/EngineSingletons.h). Later objects of the
+// program join this list in their place as they are written.
 
-#include "engine/AppWindow.h"
-#include "engine/FrameTimer.h"
-#include "engine/Input.h"
-#include "engine/Renderer.h"
+#include "engine/EngineSingletons.h"
 #include "engine/Singleton.h"
-#include "engine/SpriteDrawer.h"
 #include "gamedata/World.h"
 #include "gameplay/Game.h"
 #include "menus/Menu.h"
 
-extern Singleton<Input> g_Input;
-extern Singleton<Renderer> g_D3D;
-extern Singleton<SpriteDrawer> g_Screen;
-extern Singleton<AppWindow> g_Window;
-extern Singleton<FrameTimer> g_Timer;
 extern Singleton<Menu> g_Menu;
 extern Singleton<World> g_World;
 // Not yet built: the in-game interface (g_Interface) comes here, before the game.

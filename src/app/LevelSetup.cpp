@@ -1,8 +1,8 @@
-#include "engine/LevelSetup.h"
+#include "app/LevelSetup.h"
 
+#include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "gamedata/Level.h"
 
 void CopyLevelGrids() {

@@ -1,8 +1,8 @@
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/LevelSetup.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetup.h"
 #include "engine/LoadingScreen.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "gamedata/GameResources.h"
 

@@ -1,12 +1,12 @@
-#include "engine/App.h"
+#include "app/App.h"
 
 #include <string>
 
+#include "app/LevelSetup.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetup.h"
 #include "engine/LoadingScreen.h"
 #include "engine/Log.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 #include "platform/clock.h"
 #include "platform/profile.h"

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "engine/App.h"
+#include "app/App.h"
+#include "app/LevelSetup.h"
+#include "app/Singletons.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetup.h"
-#include "engine/Singletons.h"
 #include "engine/Sound.h"
 
 using namespace platform;

@@ -1,0 +1,3 @@
+#pragma once
+// SDL outside the platform layer: the layering check must refuse it.
+#include <SDL2/SDL.h>
