@@ -45,10 +45,10 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
         case WM_ACTIVATE:
             if (LowWord(wParam) == WA_INACTIVE) {
                 if (pMusic != nullptr) pMusic->PauseMusic();
-            } else if (nGameMode == 0) {
-                // Not yet built: the menu's own active flag takes the place of the
-                // menu-mode test. Playing a paused stream resumes it with its loop.
-                if (pMusic != nullptr) pMusic->Play(false);
+            } else if (pMusic != nullptr && (g_Menu->bActive || (nGameMode == 1 && pMusic->IsMusicPaused()))) {
+                // Playing a paused stream resumes it with its loop. A game's track goes on
+                // too, where it was paused, instead of ending up skipped.
+                pMusic->Play(false);
             }
             // Only minimising stops the frames; losing the focus does not.
             bAppActive = HighWord(wParam) == 0 ? 1 : 0;
@@ -70,10 +70,21 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             break;
 
         case WM_KEYUP:
+            // Not yet built: the key for the menu, and Enter for the in-game interface.
+            break;
+
         case WM_MOUSEMOVE:
+            if (nGameMode == 0) g_Menu->OnMouseMove(static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
+            break;
+
         case WM_LBUTTONDOWN:
+            if (nGameMode == 0) g_Menu->OnMouseDown(static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)), false);
+            // Not yet built: the button for the in-game interface.
+            break;
+
         case WM_LBUTTONUP:
-            // Not yet built: keys and mouse for the menu and the in-game interface.
+            if (nGameMode == 0) g_Menu->OnMouseUp(static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
+            // Not yet built: the button for the in-game interface.
             break;
 
         default:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "engine/Log.h"
 #include "gamedata/ByteStream.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -138,6 +139,13 @@ bool PackManager::IsFirstLevel() const { return nStage == 0 && nLevel == 0; }
 unsigned PackManager::GetWorld() const {
     const LevelRecord* level = CurrentLevel();
     return level != nullptr ? level->World() : 0;
+}
+
+int PackManager::GetPlayableWorld() const {
+    const unsigned world = GetWorld();
+    if (world <= 3) return static_cast<int>(world);
+    LogPrintf(pLog, "The level's world %u is not one of the worlds 0 to 3: world 0 is used\n", world);
+    return 0;
 }
 
 void PackManager::NextDemoLevel(bool advance) {

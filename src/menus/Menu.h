@@ -205,7 +205,6 @@ private:
     void EnableMainButtons();
     void MoveCursor(int x, int y);
     void SwitchVSync();
-    int CurrentWorld();
     // The current player's progress: stages unlocked and the level reached in the last
     // of them (0 for a player the lists do not hold), and name.
     int Unlocked() const;

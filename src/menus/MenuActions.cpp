@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Sound.h"
 #include "menus/Menu.h"
@@ -20,7 +19,6 @@ namespace A = MenuAction;
 constexpr const char* kScoresPage = "Data\\Highscore.html";
 constexpr int kLastStage = Menu::kStages - 1;
 constexpr int kLastHelpPage = Menu::kHelpPages - 1;
-constexpr int kWorlds = 4;
 // The start levels of a stage: its groups of seven and its boss.
 constexpr int kSecondGroup = 7;
 constexpr int kThirdGroup = 14;
@@ -56,13 +54,6 @@ int Menu::Reached() const {
 std::string Menu::CurrentPlayerName() const {
     const auto player = static_cast<std::size_t>(PackManager.nPlayer);
     return PackManager.nPlayer >= 0 && player < PackManager.Players.size() ? PackManager.Players[player] : "";
-}
-
-int Menu::CurrentWorld() {
-    const unsigned world = PackManager.GetWorld();
-    if (world < kWorlds) return static_cast<int>(world);
-    LogPrintf(pLog, "The level's world %u is not one of the worlds 0 to 3: world 0 is used\n", world);
-    return 0;
 }
 
 bool Menu::CanStartShownStage() const {
@@ -176,7 +167,7 @@ void Menu::DoAction(int code) {
         case A::MainPlay:
             ResetOffsets();
             Button(B::MainPlay).bEnabled = false;
-            nWorld = CurrentWorld();
+            nWorld = PackManager.GetPlayableWorld();
             ShowPage(MenuPage::SelectDif, 410, 300);
             break;
         case A::MainHighscore:
@@ -242,7 +233,7 @@ void Menu::DoAction(int code) {
             bStarting = true;
             fMenuFade = 100.0;
             PackManager.SelectLevel(nShownStage, PackManager.nLevel);
-            nWorld = CurrentWorld();
+            nWorld = PackManager.GetPlayableWorld();
             Play(sndClickButton);
             break;
         case A::HelpPrevious:
@@ -358,7 +349,7 @@ void Menu::DoAction(int code) {
             PackManager.NextDemoLevel(true);
             bStarting = true;
             fMenuFade = 100.0;
-            nWorld = CurrentWorld();
+            nWorld = PackManager.GetPlayableWorld();
             Play(sndClickButton);
             break;
         default:
