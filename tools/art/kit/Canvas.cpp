@@ -50,4 +50,29 @@ toolkit::Image Canvas::ToImage() const {
     return image;
 }
 
+void PaintImage(cairo_t* cr, const toolkit::Image& image, double x, double y, double scale) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < image.height; ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(row) * stride);
+        for (int column = 0; column < image.width; ++column) {
+            // Straight colour in, premultiplied for cairo.
+            const std::uint32_t p = image.at(column, row);
+            const std::uint32_t a = p >> 24;
+            auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+            out[column] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    SavedState saved(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_surface_destroy(surface);
+}
+
 }  // namespace art

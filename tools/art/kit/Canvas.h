@@ -31,6 +31,10 @@ private:
     cairo_t* cr_;
 };
 
+// Paints a finished picture (another registered picture, say) with its top-left corner
+// at (x, y), scaled by `scale`, smoothly.
+void PaintImage(cairo_t* cr, const toolkit::Image& image, double x, double y, double scale = 1.0);
+
 // Saves the cairo state on construction and restores it on destruction, so a helper
 // can change the source, transform or clip without leaking it to its caller.
 class SavedState {
