@@ -44,6 +44,8 @@ void ResetMenuState() {
     nDifficulty = 0;
     nWorld = 0;
     nScore = 0;
+    nMusicVolume = 50;
+    nSoundVolume = 100;
     fUiFrameTime = 0.0;
 }
 
