@@ -71,7 +71,11 @@ MenuOnShippedData::~MenuOnShippedData() {
 void MenuOnShippedData::Build() { menu->Init(); }
 
 void MenuOnShippedData::Frames(int count, double frameTime) {
-    for (int i = 0; i < count; ++i) Frame(frameTime);
+    fUiFrameTime = frameTime;
+    for (int i = 0; i < count; ++i) {
+        device->Clear();
+        menu->Frame();
+    }
 }
 
 std::vector<std::uint32_t> MenuOnShippedData::Frame(double frameTime) {
