@@ -162,6 +162,8 @@ void Menu::LoadHelpAnimations() {
 }
 
 bool Menu::Init() {
+    // Built anew every time: whatever an earlier Init left goes first.
+    Release();
     LoadTextureSet(&CursorSet, kCursorPath);
     fMenuFade = 0.0;
     bStarting = false;
