@@ -18,7 +18,7 @@ namespace A = MenuAction;
 namespace B = MenuButtonId;
 namespace P = MenuPicture;
 
-class MenuActionsTest : public test::MenuOnShippedData {
+class MenuActionsTest : public test::MenuOnStandInPictures {
 protected:
     MenuActionsTest() {
         Build();
@@ -310,7 +310,7 @@ TEST_F(MenuActionsTest, CancelPutsTheVolumesBackAsTheyWere) {
 
 // The first Init takes the stage and start level from the current player's progress;
 // a profile counting more stages than there are shows the last one.
-class MenuProfileTest : public test::MenuOnShippedData {};
+class MenuProfileTest : public test::MenuOnStandInPictures {};
 
 TEST_F(MenuProfileTest, TheFirstInitTakesUpTheProfile) {
     struct Case {

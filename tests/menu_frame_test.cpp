@@ -19,7 +19,7 @@ namespace A = MenuAction;
 namespace B = MenuButtonId;
 namespace P = MenuPicture;
 
-class MenuFrameTest : public test::MenuOnShippedData {
+class MenuFrameTest : public test::MenuOnStandInPictures {
 protected:
     MenuFrameTest() { Build(); }
 };

@@ -75,7 +75,7 @@ TEST(MenuLayoutFilesTest, TheShippedFilesHoldEveryKeyTheMenuReads) {
     EXPECT_EQ(problems, "");
 }
 
-using MenuLayoutTest = test::MenuOnShippedData;
+using MenuLayoutTest = test::MenuOnStandInPictures;
 
 // Where the keys and the joystick put the cursor, the button that must be there.
 TEST_F(MenuLayoutTest, TheKeysCursorPlacesLandOnTheirButtons) {
@@ -133,7 +133,7 @@ TEST_F(MenuLayoutTest, NoTwoButtonsOfAPageOverlap) {
 }
 
 // The test's own layout files: a few keys set, the rest missing.
-class LayoutKeysTest : public test::MenuOnShippedData {
+class LayoutKeysTest : public test::MenuOnStandInPictures {
 protected:
     void Write(const std::string& surfaces, const std::string& buttons) {
         test::WriteFile("Data/Config/MenuSurfaces.ini", surfaces);

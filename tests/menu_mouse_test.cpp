@@ -12,7 +12,7 @@ namespace {
 namespace A = MenuAction;
 namespace B = MenuButtonId;
 
-class MenuMouseTest : public test::MenuOnShippedData {
+class MenuMouseTest : public test::MenuOnStandInPictures {
 protected:
     MenuMouseTest() {
         Build();

@@ -25,7 +25,7 @@ class MenuShellTest : public ::testing::Test {
 protected:
     MenuShellTest() {
         test::ResetMenuState();
-        test::LinkRunFolderHere();
+        test::LinkRunFolderHere(true);
         test::WriteFile("Data/Config/Config.ini",
                         "[CONFIG]\nFullScreen=0\nLoadingLog=0\nDepth=32\nVsync=0\nShowFPS=0\nDemoMode=0\n");
         // Every reading of the clock moves it on: frames take time.

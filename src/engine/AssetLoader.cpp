@@ -130,7 +130,13 @@ bool ReadDiskFile(const char* path, std::vector<std::uint8_t>& bytes) {
     if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read of the file's size: a picture is megabytes, read a character at a time
+    // it is slow.
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -164,10 +170,10 @@ platform::DeviceTexture* MakeTexture(const platform::Image& image, int left, int
     std::vector<std::uint32_t> texels(static_cast<std::size_t>(side) * side, 0);
     const int x0 = std::max(left, 0), x1 = std::min({right, image.width, left + side});
     const int y0 = std::max(top, 0), y1 = std::min({bottom, image.height, top + side});
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            texels[static_cast<std::size_t>(y - top) * side + (x - left)] =
-                image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    if (x0 < x1)
+        for (int y = y0; y < y1; ++y)
+            std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width + x0, x1 - x0,
+                        texels.begin() + static_cast<std::ptrdiff_t>(y - top) * side + (x0 - left));
     return pd3dDevice->CreateTexture(side, side, texels.data(), DepthOf(format));
 }
 

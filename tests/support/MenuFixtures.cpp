@@ -15,13 +15,24 @@ namespace fs = std::filesystem;
 
 namespace test {
 
-void LinkRunFolderHere() {
+void LinkRunFolderHere(bool standInMenuPictures) {
     const fs::path run = POMKA_RUN_DIR;
     fs::create_directories("Data");
     for (const auto& entry : fs::directory_iterator(run / "Data")) {
         const fs::path name = entry.path().filename();
-        if (name == "Config") fs::copy(entry.path(), fs::path("Data") / name, fs::copy_options::recursive);
-        else if (entry.is_directory()) fs::create_directory_symlink(entry.path(), fs::path("Data") / name);
+        if (name == "Config") {
+            fs::copy(entry.path(), fs::path("Data") / name, fs::copy_options::recursive);
+        } else if (name == "Menu" && standInMenuPictures) {
+            for (const auto& picture : fs::recursive_directory_iterator(entry.path())) {
+                if (!picture.is_regular_file()) continue;
+                const fs::path here = fs::path("Data") / name / fs::relative(picture.path(), entry.path());
+                fs::create_directories(here.parent_path());
+                if (here.extension() == ".dds") WritePicture(here.string(), PositionPicture(4, 4));
+                else fs::copy_file(picture.path(), here);  // the font's description
+            }
+        } else if (entry.is_directory()) {
+            fs::create_directory_symlink(entry.path(), fs::path("Data") / name);
+        }
     }
     fs::create_directory_symlink(run / "Packs", "Packs");
     platform::ForgetDirectoryListings();
@@ -49,9 +60,9 @@ void ResetMenuState() {
     fUiFrameTime = 0.0;
 }
 
-MenuOnShippedData::MenuOnShippedData() {
+MenuOnShippedData::MenuOnShippedData(bool standInMenuPictures) {
     ResetMenuState();
-    LinkRunFolderHere();
+    LinkRunFolderHere(standInMenuPictures);
     device = std::make_unique<DrawingDevice>();
     sounds = std::make_unique<GameSounds>();
     platform::SetMessageBoxObserver([this](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });

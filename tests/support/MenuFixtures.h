@@ -20,7 +20,10 @@
 namespace test {
 
 // The run folder's data tree in the current folder: Data\Config copied, the rest linked.
-void LinkRunFolderHere();
+// With `standInMenuPictures` every picture of Data\Menu is a tiny one of the same name:
+// the menu builds in a fraction of the time, for tests of what it does, not of how it
+// looks.
+void LinkRunFolderHere(bool standInMenuPictures = false);
 
 // The front end's run-long values and the shared state the menu reads and sets, back
 // to what a fresh program has.
@@ -28,7 +31,7 @@ void ResetMenuState();
 
 class MenuOnShippedData : public ::testing::Test {
 protected:
-    MenuOnShippedData();
+    explicit MenuOnShippedData(bool standInMenuPictures = false);
     ~MenuOnShippedData() override;
 
     // Menu::Init, as start-up calls it.
@@ -50,6 +53,12 @@ protected:
     std::unique_ptr<GameSounds> sounds;
     Menu* menu = nullptr;  // the program's g_Menu
     std::string boxes;  // the text of every error box shown
+};
+
+// The same with stand-ins for the menu's own pictures.
+class MenuOnStandInPictures : public MenuOnShippedData {
+protected:
+    MenuOnStandInPictures() : MenuOnShippedData(true) {}
 };
 
 }  // namespace test
