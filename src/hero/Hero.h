@@ -37,20 +37,6 @@ struct HeroAction {
     double Delay = 0.0;  // time units
 };
 
-// An animation kept once per facing, so that each facing keeps its own frame. The
-// facing-left record is drawn mirrored.
-struct AnimPair {
-    AnimParams Left;
-    AnimParams Right;
-
-    AnimParams& Facing(int facingLeft) { return facingLeft ? Left : Right; }
-    AnimParams& Other(int facingLeft) { return facingLeft ? Right : Left; }
-    void Rewind() {
-        Left.Frame = 0.0;
-        Right.Frame = 0.0;
-    }
-};
-
 // The hero is on his entry flight: no death and no boss hint meanwhile.
 extern int bHeroAppearing;
 
