@@ -174,17 +174,7 @@ toolkit::Image DrawLogo() {
     Sparkle(cr, 560, 58, 9, kGold);
     Sparkle(cr, 548, 246, 8, kSnow);
     Sparkle(cr, 190, 200, 6, kGold);
-    const double end = title::BigWord(cr, "Pomka", 210, 150, 96);
-    DrawBall(cr, end + 16, 104, 10, kSnow, 3.5);
-    DrawBall(cr, end + 16, 138, 10, kSnow, 3.5);
-    title::Ribbon(cr, 212, 560, 214, 56);
-    TextStyle tales;
-    tales.size = 36;
-    tales.top = kGold;
-    tales.bottom = kOrange;
-    tales.outline = 3.5;
-    tales.spacing = 0.5;
-    DrawText(cr, "Frostwick Tales", 386, 227, tales);
+    title::Lettering(cr, 204, 150, 1.2);
     ShapeStyle drift{kSnow, outline::kLarge};
     drift.shade = 0.2;
     DrawShape(cr, [](cairo_t* c) { EllipsePath(c, 104, 280, 94, 15); }, drift);

@@ -1,5 +1,7 @@
 #include "TitleLettering.h"
 
+#include <algorithm>
+
 #include "kit/Canvas.h"
 #include "kit/Palette.h"
 #include "kit/Shapes.h"
@@ -65,6 +67,22 @@ void Ribbon(cairo_t* cr, double x0, double x1, double y, double h) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void Lettering(cairo_t* cr, double x, double baseline, double scale) {
+    using namespace palette;
+    const double line = std::min(3.5, 3.0 * scale);
+    const double end = BigWord(cr, "Pomka", x, baseline, 80 * scale);
+    DrawBall(cr, end + 14 * scale, baseline - 36 * scale, 8.5 * scale, kSnow, line);
+    DrawBall(cr, end + 14 * scale, baseline - 8 * scale, 8.5 * scale, kSnow, line);
+    Ribbon(cr, x + 18 * scale, x + 298 * scale, baseline + 54 * scale, 44 * scale);
+    TextStyle tales;
+    tales.size = 27 * scale;
+    tales.top = kGold;
+    tales.bottom = kOrange;
+    tales.outline = line;
+    tales.spacing = 0.5;
+    DrawText(cr, "Frostwick Tales", x + 158 * scale, baseline + 64 * scale, tales);
 }
 
 }  // namespace art::title

@@ -32,19 +32,7 @@ toolkit::Image DrawTitleName() {
     Sparkle(cr, 488, 46, 7, kGold);
     Sparkle(cr, 470, 214, 6, kSnow);
 
-    const double end = title::BigWord(cr, "Pomka", 182, 116, 80);
-    // The colon is a pair of snowballs.
-    DrawBall(cr, end + 14, 80, 8.5, kSnow, 3);
-    DrawBall(cr, end + 14, 108, 8.5, kSnow, 3);
-
-    title::Ribbon(cr, 200, 480, 170, 44);
-    TextStyle tales;
-    tales.size = 27;
-    tales.top = kGold;
-    tales.bottom = kOrange;
-    tales.outline = 3;
-    tales.spacing = 0.5;
-    DrawText(cr, "Frostwick Tales", 340, 180, tales);
+    title::Lettering(cr, 182, 116, 1.0);
 
     DotTrack(cr, kFirstDotX, kDotY, 12, 10, kNight);
     // A drift of snow for Pomka to stand on.
