@@ -198,7 +198,8 @@ TEST_F(MenuActionsTest, TheStartLevelButtonsChooseTheirLevel) {
     for (const auto& c : cases) {
         menu->DoAction(c.action);
         EXPECT_EQ(Packs().nLevel, c.level);
-        for (int id : {B::Level1_10, B::Level11_20, B::Level21_30, B::LevelBoss}) EXPECT_EQ(Selected(id), id == c.selected);
+        for (int id : {B::Level1_10, B::Level11_20, B::Level21_30, B::LevelBoss})
+            EXPECT_EQ(Selected(id), id == c.selected) << c.action;
     }
     menu->nShownStage = 0;
     menu->DoAction(A::LevelBoss);

@@ -30,7 +30,8 @@ protected:
                         "[CONFIG]\nFullScreen=0\nLoadingLog=0\nDepth=32\nVsync=0\nShowFPS=0\nDemoMode=0\n");
         // Every reading of the clock moves it on: frames take time.
         platform::UseTestClock(10000, 20);
-        platform::SetMessageBoxObserver([this](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });
+        platform::SetMessageBoxObserver(
+            [this](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });
         CreateSingletons();
     }
     ~MenuShellTest() override {

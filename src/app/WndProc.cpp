@@ -38,6 +38,17 @@ void CheckLevelCheats() {
     }
 }
 
+// The mouse in client pixels: the menu's in menu mode.
+void RouteMouse(unsigned message, int x, int y) {
+    if (nGameMode != 0) {
+        // Not yet built: the button for the in-game interface.
+        return;
+    }
+    if (message == WM_MOUSEMOVE) g_Menu->OnMouseMove(x, y);
+    else if (message == WM_LBUTTONDOWN) g_Menu->OnMouseDown(x, y, false);
+    else g_Menu->OnMouseUp(x, y);
+}
+
 }  // namespace
 
 LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -74,17 +85,9 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             break;
 
         case WM_MOUSEMOVE:
-            if (nGameMode == 0) g_Menu->OnMouseMove(static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
-            break;
-
         case WM_LBUTTONDOWN:
-            if (nGameMode == 0) g_Menu->OnMouseDown(static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)), false);
-            // Not yet built: the button for the in-game interface.
-            break;
-
         case WM_LBUTTONUP:
-            if (nGameMode == 0) g_Menu->OnMouseUp(static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
-            // Not yet built: the button for the in-game interface.
+            RouteMouse(message, static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
             break;
 
         default:

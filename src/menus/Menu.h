@@ -117,9 +117,6 @@ public:
 
     ::PackManager PackManager;
     MenuPage nPage = MenuPage::Main;
-    bool bTypingName = false;
-    bool bNameTaken = false;
-    bool bConfirmDelete = false;
     bool bActive = false;  // the menu takes input
     std::unique_ptr<Regulator> pSoundSlider;
     std::unique_ptr<Regulator> pMusicSlider;
@@ -131,7 +128,7 @@ public:
     int nShownStage = 0;
     POINT ptCursor;
     POINT VSyncBox;  // top-left of the 20 x 20 box that switches vertical sync
-    std::array<std::array<float, 8>, 9> PageShapes{};  // in the order of PageShapeRows
+    std::array<std::array<float, 8>, kPageCount> PageShapes{};  // in the order of PageShapeRows
     std::vector<std::unique_ptr<MenuButton>> Buttons;  // by MenuButtonId
     BitmapFont ScoreFont;
     int nShownTable = 0;    // the difficulty whose high scores are shown
@@ -193,7 +190,7 @@ private:
     // button selected.
     void ChooseStartLevel(int action);
     // Entering a stage from the arrows offers the start the player's progress allows.
-    void OfferStartLevel(bool locked, int unlocked);
+    void OfferStartLevel(bool locked);
     // The selection that shows PackManager::nLevel: of the four start buttons of
     // stages 1 to 4 (a level past the boss changes nothing), and of the warm-up's two
     // when the profile is taken up again.

@@ -2,6 +2,7 @@
 // attract demo, and the rules that enable and select the Level page's buttons.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "engine/Random.h"
@@ -38,22 +39,23 @@ int StartForReachedLevel(int reached) {
     return A::Level1_10;
 }
 
+// The current player's entry of one of the player lists, or `absent` when the list has
+// none for the player.
+template <class T>
+T OfCurrentPlayer(const PackManager& packs, const std::vector<T>& list, T absent) {
+    const int player = packs.nPlayer;
+    return player >= 0 && static_cast<std::size_t>(player) < list.size() ? list[static_cast<std::size_t>(player)]
+                                                                        : absent;
+}
+
 }  // namespace
 
-int Menu::Unlocked() const {
-    const auto player = static_cast<std::size_t>(PackManager.nPlayer);
-    return PackManager.nPlayer >= 0 && player < PackManager.UnlockedStages.size() ? PackManager.UnlockedStages[player]
-                                                                                  : 0;
-}
+int Menu::Unlocked() const { return OfCurrentPlayer(PackManager, PackManager.UnlockedStages, 0); }
 
-int Menu::Reached() const {
-    const auto player = static_cast<std::size_t>(PackManager.nPlayer);
-    return PackManager.nPlayer >= 0 && player < PackManager.ReachedLevel.size() ? PackManager.ReachedLevel[player] : 0;
-}
+int Menu::Reached() const { return OfCurrentPlayer(PackManager, PackManager.ReachedLevel, 0); }
 
 std::string Menu::CurrentPlayerName() const {
-    const auto player = static_cast<std::size_t>(PackManager.nPlayer);
-    return PackManager.nPlayer >= 0 && player < PackManager.Players.size() ? PackManager.Players[player] : "";
+    return OfCurrentPlayer(PackManager, PackManager.Players, std::string());
 }
 
 bool Menu::CanStartShownStage() const {
@@ -118,11 +120,11 @@ void Menu::ChooseStartLevel(int action) {
     }
 }
 
-void Menu::OfferStartLevel(bool locked, int unlocked) {
+void Menu::OfferStartLevel(bool locked) {
     // A locked stage changes nothing; a finished one offers its boss; the last unlocked
     // stage offers the start of the group the player reached.
     if (locked) Play(sndClickArrow);
-    else if (unlocked > nShownStage + 1) ChooseStartLevel(A::LevelBoss);
+    else if (Unlocked() > nShownStage + 1) ChooseStartLevel(A::LevelBoss);
     else ChooseStartLevel(StartForReachedLevel(Reached()));
 }
 
@@ -261,7 +263,7 @@ void Menu::DoAction(int code) {
                 Button(B::LevelPrevious).bEnabled = false;
             }
             Button(B::LevelNext).bEnabled = true;
-            OfferStartLevel(Unlocked() < nShownStage, Unlocked());
+            OfferStartLevel(Unlocked() < nShownStage);
             break;
         case A::LevelNext:
             nShownStage += 1;
@@ -270,7 +272,7 @@ void Menu::DoAction(int code) {
                 Button(B::LevelNext).bEnabled = false;
             }
             Button(B::LevelPrevious).bEnabled = true;
-            OfferStartLevel(Unlocked() < nShownStage + 1, Unlocked());
+            OfferStartLevel(Unlocked() < nShownStage + 1);
             break;
         case A::LevelChange:
             PlaySwitchSound();

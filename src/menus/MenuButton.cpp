@@ -44,7 +44,8 @@ MenuButton::MenuButton(const MenuButtonRecord& r)
     const AnimParams animated{kAnimatedLastFrame, kAnimatedFramesInLine, 0.0, kAnimatedFrameSide, kAnimatedFrameSide,
                               r.DisAnim};
     if (r.bIcon) LoadLook(SecondSet, SecondAnim, SecondPath, animated);
-    else if (r.bSelectable || (!SecondPath.empty() && HoverPath.empty())) LoadLook(SecondSet, SecondAnim, SecondPath, single);
+    else if (r.bSelectable || (!SecondPath.empty() && HoverPath.empty()))
+        LoadLook(SecondSet, SecondAnim, SecondPath, single);
     if (!HoverPath.empty()) LoadLook(HoverSet, HoverAnim, HoverPath, r.bSelectable ? single : animated);
     SetHitRect(X, Y, r.ButtonXpos, r.ButtonYpos, r.ButtonWidth, r.ButtonHeight);
 }

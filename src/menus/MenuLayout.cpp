@@ -184,6 +184,7 @@ constexpr bool InIdOrder(const Row (&rows)[N]) {
 static_assert(InIdOrder(kPictures) && std::size(kPictures) + 1 == P::Count && kKnob.id == P::Count - 1);
 static_assert(InIdOrder(kButtons) && std::size(kButtons) == B::Count);
 static_assert(std::size(kHelpAnimations) == kHelpAnimationCount);
+static_assert(std::size(kPageShapes) == kPageCount);
 
 // Reals are read into a buffer of this many characters, terminator included.
 constexpr std::size_t kRealBuffer = 20;

@@ -113,6 +113,7 @@ struct PageShapeRow {
     MenuPage page;
     const char* section;
 };
+inline constexpr int kPageCount = 9;
 
 // Every picture but the knob, which Menu::Init makes with the sliders.
 std::span<const PictureRow> MenuPictureRows();

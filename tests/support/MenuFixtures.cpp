@@ -65,7 +65,8 @@ MenuOnShippedData::MenuOnShippedData(bool standInMenuPictures) {
     LinkRunFolderHere(standInMenuPictures);
     device = std::make_unique<DrawingDevice>();
     sounds = std::make_unique<GameSounds>();
-    platform::SetMessageBoxObserver([this](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });
+    platform::SetMessageBoxObserver(
+        [this](std::string_view, std::string_view text) { boxes += "\n  " + std::string(text); });
     // The program's own singletons: the menu draws its loading steps on the screen's.
     CreateSingletons();
     menu = &*g_Menu;

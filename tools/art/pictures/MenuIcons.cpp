@@ -178,7 +178,8 @@ void DrawMedallion(cairo_t* cr, const Medallion& m, double hover, double title) 
     const double lift = -4 * hover;
     const double grow = 1 + 0.06 * hover + 0.04 * title;
     const Colour ring = Mix(m.ring, kGold, title);
-    if (hover > 0 || title > 0) Glow(cr, kCentreX, centreY + lift, kRadius + 22, Mix(m.ring, kGold, title).WithAlpha(0.45 * std::max(hover, title)));
+    if (hover > 0 || title > 0)
+        Glow(cr, kCentreX, centreY + lift, kRadius + 22, Mix(m.ring, kGold, title).WithAlpha(0.45 * std::max(hover, title)));
     GroundShadow(cr, kCentreX, centreY + kRadius + 10, 34 - 4 * hover, 5, 0.25);
     SavedState saved(cr);
     cairo_translate(cr, kCentreX, centreY + lift);

@@ -35,7 +35,8 @@ toolkit::Image DrawPlayerWindow() {
     // The four rows, sunk into the plaque.
     ShapeStyle well{ShadeOf(kMidBlue, 0.45), 2.5};
     well.light = 0.1;
-    DrawShape(cr, [](cairo_t* c) { RoundedRectPath(c, {kRowsLeft - 2, kRowsTop - 4, kRowsRight - kRowsLeft + 4, 4 * kRowPitch + 6}, 8); }, well);
+    const Box rows{kRowsLeft - 2, kRowsTop - 4, kRowsRight - kRowsLeft + 4, 4 * kRowPitch + 6};
+    DrawShape(cr, [&rows](cairo_t* c) { RoundedRectPath(c, rows, 8); }, well);
     for (int i = 1; i < 4; i += 2) {
         cairo_new_path(cr);
         cairo_rectangle(cr, kRowsLeft + 2, kRowsTop - 1 + i * kRowPitch, kRowsRight - kRowsLeft - 4, kRowPitch);
