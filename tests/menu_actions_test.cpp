@@ -20,7 +20,9 @@ namespace P = MenuPicture;
 
 class MenuActionsTest : public test::MenuOnStandInPictures {
 protected:
-    MenuActionsTest() {
+    void SetUp() override {
+        MenuOnStandInPictures::SetUp();
+        if (HasFatalFailure()) return;
         Build();
         nDifficulty = 1;
     }

@@ -21,7 +21,10 @@ namespace P = MenuPicture;
 
 class MenuFrameTest : public test::MenuOnStandInPictures {
 protected:
-    MenuFrameTest() { Build(); }
+    void SetUp() override {
+        MenuOnStandInPictures::SetUp();
+        if (!HasFatalFailure()) Build();
+    }
 };
 
 TEST_F(MenuFrameTest, TheScreenFadesInAtThreeAUnitWithEveryWidgetAtFullAlpha) {

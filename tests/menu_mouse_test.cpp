@@ -14,7 +14,9 @@ namespace B = MenuButtonId;
 
 class MenuMouseTest : public test::MenuOnStandInPictures {
 protected:
-    MenuMouseTest() {
+    void SetUp() override {
+        MenuOnStandInPictures::SetUp();
+        if (HasFatalFailure()) return;
         Build();
         nDifficulty = 1;
     }

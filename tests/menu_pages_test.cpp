@@ -16,7 +16,6 @@ namespace A = MenuAction;
 using MenuPagesTest = test::MenuOnShippedData;
 
 TEST_F(MenuPagesTest, EveryPageDrawsOnTheShippedData) {
-    ASSERT_TRUE(device->Ready());
     Build();
     EXPECT_EQ(boxes, "") << "error boxes:" << boxes;
     struct Visit {

@@ -80,6 +80,8 @@ MenuOnShippedData::~MenuOnShippedData() {
     ResetMenuState();
 }
 
+void MenuOnShippedData::SetUp() { ASSERT_TRUE(device->Ready()) << "no drawing device"; }
+
 void MenuOnShippedData::Build() { menu->Init(); }
 
 void MenuOnShippedData::Frames(int count, double frameTime) {

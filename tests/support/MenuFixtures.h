@@ -33,6 +33,8 @@ class MenuOnShippedData : public ::testing::Test {
 protected:
     explicit MenuOnShippedData(bool standInMenuPictures = false);
     ~MenuOnShippedData() override;
+    // Fails the test at once when there is no drawing device to build the menu on.
+    void SetUp() override;
 
     // Menu::Init, as start-up calls it.
     void Build();
