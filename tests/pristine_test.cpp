@@ -104,4 +104,14 @@ TEST(PristineTest, ValuesGoBackAndResourcesAreTornDown) {
     EXPECT_EQ(GameRand(), first) << "the generator starts its unseeded sequence again";
 }
 
+// The menu's packs save the player data into the working directory when they go.
+TEST(PristineTest, TheTeardownWritesNothingWhereTheTestLeftOff) {
+    const test::ScratchDir leftOff;
+    fs::create_directories("Data");
+    CreateSingletons();
+    fs::remove("Data/data.pfd");  // the packs write the defaults when they find no file
+    test::RestorePristineState();
+    EXPECT_FALSE(fs::exists(leftOff.path() / "Data" / "data.pfd"));
+}
+
 }  // namespace

@@ -36,6 +36,7 @@
 #include "platform/input.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "support/Scratch.h"
 
 namespace test {
 
@@ -196,6 +197,12 @@ void ReleaseTableRows(std::span<const TableRows> tables) {
 
 // In the order the program's teardown goes: what uses a resource before the resource.
 void TearDownResources() {
+    // What goes may still write files (a PackManager saves the player data): into a
+    // folder of its own, not wherever the test left the working directory.
+    std::error_code ec;
+    std::filesystem::current_path(startFolder, ec);
+    const ScratchDir teardownFolder;
+
     // The game's objects may hold sounds and pictures.
     DestroySingletons();
 
@@ -242,9 +249,6 @@ void TearDownResources() {
     SetAssetRequestObserver(nullptr);
     CloseArchives();
     GameSrand(1);  // the sequence an unseeded program starts with
-    std::error_code ec;
-    std::filesystem::current_path(startFolder, ec);
-    platform::ForgetDirectoryListings();
     RestoreEnvironment();
 }
 
@@ -259,6 +263,8 @@ void SnapshotPristineState() {
 void RestorePristineState() {
     TearDownResources();
     for (KeptGlobal& global : KeptGlobals()) global.restore();
+    std::filesystem::current_path(startFolder);
+    platform::ForgetDirectoryListings();
 }
 
 std::vector<std::string> PristineGlobalNames() {
