@@ -128,10 +128,10 @@ bool ReadDiskFile(const char* path, std::vector<std::uint8_t>& bytes) {
     const std::string file = platform::ResolvePath(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    auto contents = platform::ReadWholeFile(file);
+    if (!contents) return false;
+    bytes = std::move(*contents);
+    return true;
 }
 
 // The picture at the path, from an archive or else from disk.

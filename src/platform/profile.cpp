@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -20,10 +19,10 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // One line of a settings file as the lookups see it.
@@ -67,7 +66,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 std::optional<std::string> FindValue(std::string_view section, std::string_view key, std::string_view path) {
-    const std::optional<std::string> text = ReadWholeFile(ResolvePath(path));
+    const std::optional<std::string> text = ReadTextFile(ResolvePath(path));
     if (!text) return std::nullopt;
     bool inSection = false;
     bool seenSection = false;
@@ -113,7 +112,7 @@ int ProfileGetInt(std::string_view section, std::string_view key, int defaultVal
 
 bool ProfileWriteString(std::string_view section, std::string_view key, std::string_view value, std::string_view path) {
     const std::string file = ResolvePath(path);
-    const std::string text = ReadWholeFile(file).value_or(std::string());
+    const std::string text = ReadTextFile(file).value_or(std::string());
     const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
