@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "ImageFile.h"
 #include "engine/GameState.h"
 #include "gamedata/PackManager.h"
 #include "gamedata/World.h"
@@ -19,35 +17,7 @@
 
 namespace {
 
-class GameRenderTest : public test::GameOnShippedData {
-protected:
-    // The scenery, then the game, as the game frame draws them.
-    std::vector<std::uint32_t> Render(bool withGame) {
-        device->Clear();
-        world.Draw();
-        if (withGame) game.Draw();
-        return device->Frame();
-    }
-    void Keep(const std::vector<std::uint32_t>& frame, const std::string& name) {
-        const char* folder = std::getenv("POMKA_FRAMES_DIR");
-        if (folder == nullptr) return;
-        toolkit::Image image(800, 600);
-        image.pixels = frame;
-        toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
-    }
-    // Pixels of the box around the hero's sprite that the game's drawing changed.
-    int ChangedAroundTheHero(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame) {
-        const int cx = static_cast<int>(game.pHero->posx), cy = static_cast<int>(game.pHero->posy);
-        int changed = 0;
-        for (int y = cy - 32; y < cy + 32; ++y)
-            for (int x = cx - 32; x < cx + 32; ++x)
-                if (x >= 0 && x < 800 && y >= 0 && y < 600 && test::PixelAt(frame, x, y) != test::PixelAt(scenery, x, y))
-                    ++changed;
-        return changed;
-    }
-
-    World world;
-};
+using GameRenderTest = test::GameOverScenery;
 
 TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
     ASSERT_TRUE(device->Ready());
@@ -72,7 +42,8 @@ TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
         const std::vector<std::uint32_t> picture = Render(true);
         Keep(picture, "demo-frame-" + std::to_string(shot));
         SCOPED_TRACE("frame " + std::to_string(shot));
-        EXPECT_GT(ChangedAroundTheHero(scenery, picture), 200) << "the hero is drawn where he is";
+        const int heroX = static_cast<int>(game.pHero->posx), heroY = static_cast<int>(game.pHero->posy);
+        EXPECT_GT(ChangedAround(scenery, picture, heroX, heroY, 32), 200) << "the hero is drawn where he is";
         // Away from him the game draws nothing on an empty level.
         EXPECT_EQ(test::PixelAt(picture, 790, 10), test::PixelAt(scenery, 790, 10));
     }

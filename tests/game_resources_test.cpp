@@ -232,8 +232,7 @@ Group BonusGroup(int world) {
         auto& box = BonusBoxTextures;
         g.Whole(box.Fly[world], folder + "Fly.dds");
         g.Set(box.Landing[world], folder + "Landing.dds");
-        g.Set(box.Part[world][0], folder + "Part" + std::to_string(n) + ".dds");
-        for (int p = 2; p <= 9; ++p) g.Set(box.Part[world][p - 1], folder + "Part" + std::to_string(p) + ".dds");
+        for (int p = 1; p <= 9; ++p) g.Set(box.Part[world][p - 1], folder + "Part" + std::to_string(p) + ".dds");
     }
     g.Records("Bonus.ini", "BONUSBOX", BonusBoxAnims, boxRecords);
     return g;
@@ -648,8 +647,8 @@ TEST_F(GameResourcesTest, ANewWorldReleasesTheOldScoresAndLoadsOnlyItsOwn) {
         EXPECT_TRUE(BonusBoxTextures.Landing[box].Textures.empty()) << box;
         for (const TextureSet& part : BonusBoxTextures.Part[box]) EXPECT_TRUE(part.Textures.empty()) << box;
     }
-    // Box 3's first piece is its own Part3 picture, then Part2 to Part9.
-    EXPECT_EQ(BonusBoxTextures.Part[2][0].Width, data.PictureId("Data\\Game\\BonusBoxes\\Box3\\Part3.dds"));
+    // Box 3's pieces are its own Part1 to Part9, in order.
+    EXPECT_EQ(BonusBoxTextures.Part[2][0].Width, data.PictureId("Data\\Game\\BonusBoxes\\Box3\\Part1.dds"));
     EXPECT_EQ(BonusBoxTextures.Part[2][1].Width, data.PictureId("Data\\Game\\BonusBoxes\\Box3\\Part2.dds"));
     EXPECT_TRUE(boxes.empty());
 }

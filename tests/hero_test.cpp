@@ -13,8 +13,10 @@
 #include "gamedata/Controls.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 #include "hero/Hero.h"
 #include "platform/audio.h"
+#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -260,6 +262,40 @@ TEST_F(HeroTest, GodModeEndsWithABlinkAnUpwardKickAndThePropellerStopped) {
     EXPECT_EQ(hero->BlinkDuration, 150.0);
     EXPECT_LT(hero->vy, -HeroParams.vy_jump + 1.0);
     EXPECT_EQ(platform::GetChannelState(propeller), platform::ChannelState::Stopped);
+}
+
+TEST_F(HeroTest, TheGodPictureFliesOffTheWayHeFacesWhenTheFlightEnds) {
+    test::EffectListsEmptied emptied;
+    const AnimParams savedGod = BonusAnims[BonusAnim::God];
+    BonusAnims[BonusAnim::God] = AnimParams{7, 4, 2.0, 32, 32, 0.15};
+    for (int left : {0, 1}) {
+        SCOPED_TRACE(left ? "facing left" : "facing right");
+        StandOnFlatFloor();
+        hero->bGodMode = 1;
+        hero->GodTime = 1.0;
+        hero->nMonsters = 1;
+        hero->bFacingLeft = left;
+        const double x = hero->posx, y = hero->posy;
+        Step(1.0);
+        ASSERT_EQ(hero->bGodMode, 0);
+        ASSERT_EQ(Effects.GodSparkleParticles.size(), 1u);
+        const Particle& p = Effects.GodSparkleParticles[0];
+        EXPECT_EQ(p.x, x);
+        EXPECT_EQ(p.y, y);
+        EXPECT_EQ(p.vx, left ? -3.0 : 3.0);
+        EXPECT_EQ(p.vy, -6.0);
+        EXPECT_EQ(p.Gravity, 0.2);
+        EXPECT_EQ(p.MaxVy, 10.0);
+        EXPECT_EQ(p.Friction, 0.02);
+        EXPECT_EQ(p.bLoop, 1);
+        EXPECT_EQ(p.bFlip, left);
+        EXPECT_EQ(p.Color, -1);
+        EXPECT_EQ(p.Alpha, 255.0);
+        EXPECT_EQ(p.Anim.Frame, 2.0) << "the God bonus's own record";
+        EXPECT_EQ(p.Anim.FrameWidth, 32);
+        EmptyEffectLists();
+    }
+    BonusAnims[BonusAnim::God] = savedGod;
 }
 
 TEST_F(HeroTest, LevelEndSequenceWaitsCheersHopsOnceAndCompletes) {

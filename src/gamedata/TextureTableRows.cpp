@@ -117,8 +117,7 @@ constexpr StripRow kBubbleballRows[] = {
 
 // --- The bonus group ----------------------------------------------------------------
 // Three score bonuses a world (world W shows Score W+1 to W+3) and the world's own box.
-// A box's first burst piece is its own PartN picture, read with the box's PartN record;
-// its other eight are Part2 to Part9.
+// Box N's nine burst pieces are Part1 to Part9 of its folder, read with its PartN record.
 
 constexpr StripRow kBonusRows[] = {
     Set("Bonuses\\Life.dds", BonusTextures.Bonus[BonusAnim::Life], "BONUS", "Life", BonusAnims[BonusAnim::Life]),
@@ -159,7 +158,7 @@ constexpr StripRow kBonusBoxRows[] = {
     InWorlds(Worlds(0), Set("BonusBoxes\\Box1\\Part9.dds", BonusBoxTextures.Part[0][8])),
     InWorlds(Worlds(1), Picture("BonusBoxes\\Box2\\Fly.dds", BonusBoxTextures.Fly[1])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Landing.dds", BonusBoxTextures.Landing[1], "BONUSBOX", "Landing2", BonusBoxAnims[BonusBoxAnim::Landing + 1])),
-    InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part2.dds", BonusBoxTextures.Part[1][0], "BonusBox", "Part2", BonusBoxAnims[BonusBoxAnim::Part + 1])),
+    InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part1.dds", BonusBoxTextures.Part[1][0], "BonusBox", "Part2", BonusBoxAnims[BonusBoxAnim::Part + 1])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part2.dds", BonusBoxTextures.Part[1][1])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part3.dds", BonusBoxTextures.Part[1][2])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part4.dds", BonusBoxTextures.Part[1][3])),
@@ -170,7 +169,7 @@ constexpr StripRow kBonusBoxRows[] = {
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part9.dds", BonusBoxTextures.Part[1][8])),
     InWorlds(Worlds(2), Picture("BonusBoxes\\Box3\\Fly.dds", BonusBoxTextures.Fly[2])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Landing.dds", BonusBoxTextures.Landing[2], "BONUSBOX", "Landing3", BonusBoxAnims[BonusBoxAnim::Landing + 2])),
-    InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part3.dds", BonusBoxTextures.Part[2][0], "BonusBox", "Part3", BonusBoxAnims[BonusBoxAnim::Part + 2])),
+    InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part1.dds", BonusBoxTextures.Part[2][0], "BonusBox", "Part3", BonusBoxAnims[BonusBoxAnim::Part + 2])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part2.dds", BonusBoxTextures.Part[2][1])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part3.dds", BonusBoxTextures.Part[2][2])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part4.dds", BonusBoxTextures.Part[2][3])),
@@ -181,7 +180,7 @@ constexpr StripRow kBonusBoxRows[] = {
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part9.dds", BonusBoxTextures.Part[2][8])),
     InWorlds(Worlds(3), Picture("BonusBoxes\\Box4\\Fly.dds", BonusBoxTextures.Fly[3])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Landing.dds", BonusBoxTextures.Landing[3], "BONUSBOX", "Landing4", BonusBoxAnims[BonusBoxAnim::Landing + 3])),
-    InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part4.dds", BonusBoxTextures.Part[3][0], "BonusBox", "Part4", BonusBoxAnims[BonusBoxAnim::Part + 3])),
+    InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part1.dds", BonusBoxTextures.Part[3][0], "BonusBox", "Part4", BonusBoxAnims[BonusBoxAnim::Part + 3])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part2.dds", BonusBoxTextures.Part[3][1])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part3.dds", BonusBoxTextures.Part[3][2])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part4.dds", BonusBoxTextures.Part[3][3])),

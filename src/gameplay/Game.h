@@ -102,6 +102,23 @@ public:
     // generator; null, drawing nothing, when the level has none.
     static const GridPoint* PickBonusBoxPoint();
 
+    // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
+    // lists. A dead boss falls into the pieces of its picture and two showers of ice
+    // splinters; the mask boss one mask at a time (side 0 left, 1 right, any other
+    // only the splinters).
+    void BurstBossBag(double x, double y);
+    void BurstBossTeapot(double x, double y);
+    void BurstBossBalloon(double x, double y);
+    void BurstBossMask(double x, double y, int side);
+    // A big snowball worn out by its wall hits: nine pieces and two showers.
+    void BurstBigSnowball(double x, double y);
+    // A landed bonus box hit by a snowball: the nine pieces of the world's box.
+    void BurstBonusBox(double x, double y);
+    // A knocked monster at the end of its flight: three groups of ice splinters.
+    void BurstIceSplinters(double x, double y);
+    // The dying hero: three rings of eight stars swinging out and back.
+    void BurstDeathStars(double x, double y);
+
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
     OwnedObject<DyingHero> pDyingHero;

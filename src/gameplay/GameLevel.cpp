@@ -10,6 +10,7 @@
 #include "gamedata/GameResources.h"
 #include "gamedata/Level.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
@@ -131,7 +132,7 @@ void Game::ResetLevel() {
     if (pMusic != nullptr) pMusic->StopAllSamples();
     pDyingHero.Delete();
     DeleteLevelObjects();
-    // Not yet built: emptying every effect list of the particle manager.
+    EmptyEffectLists();
     LoadLevelMonsterKinds();
     PopulateLevel();
 }

@@ -7,6 +7,7 @@
 #include "gamedata/Controls.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 
 int bHeroAppearing = 0;
 
@@ -21,6 +22,12 @@ constexpr int kEntryAimSteps = 10000;
 constexpr int kEntryBlink = 150;
 constexpr int kSnowballJumpBlink = 150;
 constexpr int kGodEndBlink = 150;
+// The God picture's flight when the flight ends.
+constexpr double kGodFlyOffVx = 3.0;
+constexpr double kGodFlyOffVy = -6.0;
+constexpr double kGodFlyOffGravity = 0.2;
+constexpr double kGodFlyOffMaxVy = 10.0;
+constexpr double kGodFlyOffFriction = 0.02;
 // The blink alpha swings between these, 50 a time unit.
 constexpr double kBlinkAlphaMin = 20.0;
 constexpr double kBlinkAlphaMax = 255.0;
@@ -325,7 +332,11 @@ void Hero::EndGodMode() {
     bGodMode = 0;
     StartBlinking(kGodEndBlink);
     vy = -vy_jump;
-    // Not yet built: the God picture flying off (one particle of the effect lists).
+    // The God picture flies off up the way he faces and falls off the screen.
+    const ParticleMotion flight{bFacingLeft ? -kGodFlyOffVx : kGodFlyOffVx, kGodFlyOffVy, kGodFlyOffGravity,
+                                kGodFlyOffMaxVy, kGodFlyOffFriction};
+    EmitParticle(Effects.GodSparkleParticles, BonusAnims[BonusAnim::God], posx, posy, &flight, nullptr, nullptr,
+                 nullptr, 1, bFacingLeft);
     sndHero_FlyOff->Play(false);
 }
 
