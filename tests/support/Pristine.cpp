@@ -28,6 +28,7 @@
 #include "gamedata/TextureTableRows.h"
 #include "gamedata/TextureTables.h"
 #include "gamedata/World.h"
+#include "gameplay/EffectLists.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "platform/audio.h"
@@ -146,6 +147,8 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(BossMaskAnims),
         // gamedata/World.h
         KEEP(fWorldScroll),
+        // gameplay/EffectLists.h
+        KEEP(Effects),
         // gameplay/RuleGlobals.h
         KEEP(nDropsToPowerUp), KEEP(nGodInterval), KEEP(nLevelsForBonusBox), KEEP(nBonusBoxTime),
         KEEP(bCheatPowerUpDrops), KEEP(bCheatAlwaysGod), KEEP(bFirstSnowballHintShown), KEEP(nBossMaxLife),
