@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "platform/paths.h"
 #include "support/Scratch.h"
 
@@ -50,20 +48,6 @@ TEST_F(PathsTest, ListsFilesByExtensionIgnoringCase) {
     EXPECT_EQ(platform::ListFiles("Data\\Music", ".ogg"), (std::vector<std::string>{"MenuMusic.ogg", "Track02.OGG"}));
     EXPECT_EQ(platform::ListFiles("packs\\EASY", ".lvk"), (std::vector<std::string>{"Stage1.lvk"}));
     EXPECT_TRUE(platform::ListFiles("Packs\\Hard", ".lvk").empty());
-}
-
-// Files are read in blocks of 64 KB: the sizes around a block's edge come back whole.
-TEST_F(PathsTest, ReadsWholeFilesOfEverySizeAroundTheBlock) {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
-                                   std::size_t{65537}, std::size_t{200000}}) {
-        std::string content(size, '\0');
-        for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + i / 251);
-        test::WriteFile("Data/blob.bin", content);
-        const auto bytes = platform::ReadWholeFile("Data/blob.bin");
-        ASSERT_TRUE(bytes.has_value()) << size;
-        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), content) << size;
-    }
-    EXPECT_FALSE(platform::ReadWholeFile("Data/none.bin").has_value());
 }
 
 }  // namespace

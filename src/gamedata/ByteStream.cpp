@@ -3,11 +3,6 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
-#include "platform/paths.h"
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& gamePath) {
-    return platform::ReadWholeFile(platform::ResolvePath(gamePath)).value_or(std::vector<std::uint8_t>());
-}
 
 std::optional<std::uint8_t> ByteReader::Byte() {
     if (Remaining() < 1) return std::nullopt;

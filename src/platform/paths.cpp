@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -105,21 +104,5 @@ std::vector<std::string> ListFiles(std::string_view gameDirectory, std::string_v
 }
 
 void ForgetDirectoryListings() { ListingCache().clear(); }
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    constexpr std::size_t kBlock = 1 << 16;
-    for (;;) {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + kBlock);
-        in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(kBlock));
-        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 }  // namespace platform

@@ -3,8 +3,6 @@
 // resolved against the real file system: backslashes become slashes, a leading ".\"
 // is dropped, and each component is matched without regard to letter case.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +23,6 @@ bool FileExists(std::string_view gamePath);
 // Names of the regular files directly inside a directory whose extension matches
 // `extension` (".lvk", ".ogg") ignoring case, sorted by name.
 std::vector<std::string> ListFiles(std::string_view gameDirectory, std::string_view extension);
-
-// Every byte of the file at a real path (as ResolvePath gives it), read in large
-// blocks; nullopt when it does not open.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 // Directory listings are cached; anything that creates or deletes files the game
 // looks up later (tests, the player data writer) drops the cache.
