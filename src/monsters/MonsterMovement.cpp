@@ -32,8 +32,9 @@ constexpr double kRightLimit = 779.0;
 // The arrival's gravity, whatever the kind's.
 constexpr double kArrivalGravity = 0.13;
 constexpr double kArrivalMaxFall = 6.0;
-// A low hop takes this share of the jump speed.
+// A low hop takes this share of the jump speed, a high jump this many times it.
 constexpr double kLowJumpFactor = 0.7;
+constexpr double kHighJumpFactor = 1.2;
 // A rolling snowball counts wall hits once it has rolled this long; one on the bottom
 // row is worn out by its first grid wall.
 constexpr double kRollTimeBeforeHits = 80.0;
@@ -51,15 +52,18 @@ void Monster::Move() {
     column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
 
-    // An action animation has ended once the turn rests at a facing and no jump is
-    // under way.
-    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir) bActionAnim = 0;
+    // An action animation has ended once the turn rests at a facing and no jump nor
+    // action of the kind is under way.
+    EndActions();
+    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir && !HoldsAction())
+        bActionAnim = 0;
 
     // Take-off when the crouch has played.
     if (bJumping) {
-        if (Jump.Left.Frame == Jump.Left.NumFrames || Jump.Right.Frame == Jump.Right.NumFrames) {
-            vy = bLowJump ? -kLowJumpFactor * vy_jump : -vy_jump;
-            Jump.Rewind();
+        const AnimPair& crouch = *Crouch().pair;
+        if (crouch.Left.Frame == crouch.Left.NumFrames || crouch.Right.Frame == crouch.Right.NumFrames) {
+            TakeOff();
+            RewindCrouch();
             // Over a wall the monster keeps steering in the air.
             if (bWallJump) bActionAnim = 0;
             bJumping = 0;
@@ -67,7 +71,7 @@ void Monster::Move() {
             bInAir = 1;
         }
     } else {
-        Jump.Rewind();
+        RewindCrouch();
     }
 
     // The big snowball turns with its speed.
@@ -86,10 +90,7 @@ void Monster::Move() {
     FindGround();
     if (OnGround) FollowSlope();
 
-    if (FootY > 2 * Height + kWrapDepth) {
-        FootY = kWrapFootY;
-        posy = FootY - Height;
-    }
+    LeaveAtBottom();
     column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
 
@@ -99,16 +100,29 @@ void Monster::Move() {
     if (!bArrived && row >= StartRow) bArrived = 1;
 
     if (!OnGround) {
-        Jump.Rewind();
+        RewindCrouch();
         bJumping = 0;
         if (bFrozen) OnWallRight = OnWallLeft = 0;
         // Walked off a ledge or thrown up: no decisions, so no steering, until it lands.
-        if (!bInAir) bActionAnim = 1;
+        if (!bInAir && !InChargeFlight()) bActionAnim = 1;
         bInAir = 1;
+        Airborne();
     }
 
     column = GridColumnAt(posx);
     row = FeetRowAt(FootY);
+}
+
+void Monster::TakeOff() {
+    const double factor = bLowJump ? kLowJumpFactor : bHighJump ? kHighJumpFactor : 1.0;
+    vy = -factor * vy_jump;
+}
+
+void Monster::LeaveAtBottom() {
+    if (FootY > 2 * Height + kWrapDepth) {
+        FootY = kWrapFootY;
+        posy = FootY - Height;
+    }
 }
 
 void Monster::SweepRight(int probe, double d) {
@@ -189,7 +203,7 @@ void Monster::KeepOnScreen() {
     posx = left ? kLeftLimit : kRightLimit;
     ResetRunningFrames();
     if (bFrozen && bRolling) HitWallRolling(left ? MonsterAction::Right : MonsterAction::Left, false);
-    if (OnGround) {
+    if (OnGround || InChargeFlight()) {
         (left ? OnWallLeft : OnWallRight) = 1;
         StoppedAtWall();
     }
@@ -221,6 +235,7 @@ void Monster::FollowSlope() {
 }
 
 void Monster::ApplyGravity(double dt) {
+    if (InChargeFlight()) return;
     double gravity = kArrivalGravity, maxFall = kArrivalMaxFall;
     if (bFrozen) {
         gravity = BigSnowballParams.vy_fall;
@@ -240,6 +255,10 @@ void Monster::MoveVertically(double dt) {
     if (FootY > GroundY) {
         // Already below the ground line.
         if (d > 0.0) FootY += d;
+    } else if (GroundY <= FootY + d && vy > 0.0 && SkipsLanding()) {
+        // It passes the floor it stood on.
+        OnGround = 0;
+        FootY += d;
     } else if (GroundY <= FootY + d && vy > 0.0) {
         FootY = GroundY;
         posy = FootY - Height;
@@ -249,15 +268,15 @@ void Monster::MoveVertically(double dt) {
             // A big snowball that fell at full speed bounces once.
             vy = -BigSnowballParams.vy_jump;
         } else {
-            if (bFrozen) {
-                vy = BigSnowballParams.vy_startfall;
-            } else {
-                if (bInAir) Landed();
-                vy = vy_startfall;
-            }
+            const bool fromAir = bInAir;
+            vy = bFrozen ? BigSnowballParams.vy_startfall : vy_startfall;
             OnGround = 1;
-            if (bInAir) bActionAnim = 0;
-            bInAir = 0;
+            // A charge skims its floor: its landings leave it in flight.
+            if (!InChargeFlight()) {
+                if (bInAir) bActionAnim = 0;
+                bInAir = 0;
+            }
+            if (fromAir && !bFrozen) Landed();
         }
     } else if (d > 0.0) {
         OnGround = 0;
@@ -282,7 +301,9 @@ void Monster::FindGround() {
     const double dx = posx - (column * kCellSize - kCellSize);
     for (int p = static_cast<int>(FootY) + 39; p <= kLastGroundProbe; ++p) {
         const int r = p / kCellSize;
-        if (bArrived || r >= StartRow) ProbeCellGround(GetBlock(column, r), r, dx, candidate, GroundType);
+        const unsigned cell = GetBlock(column, r);
+        const bool seen = (cell != kDiagRlUp && cell != kDiagLrUp) || SeesSlopes();
+        if ((bArrived || r >= StartRow) && seen) ProbeCellGround(cell, r, dx, candidate, GroundType);
         if (candidate >= FootY && GetBlock(column, r - 1) == kEmptyCell) {
             GroundY = candidate;
             return;

@@ -71,9 +71,9 @@ void RedMonster::UpdateRollState() {
 }
 
 MonsterGait RedMonster::CurrentGait() {
-    if (bRoll) return {&Roll, &RedMonsterTextures.Roll, vx_roll_ground};
-    if (bWalk) return {&Walk, &RedMonsterTextures.Walk, vx_walk_ground};
-    return {&Run, &RedMonsterTextures.Run, vx_run_ground};
+    if (bRoll) return {&Roll, &RedMonsterTextures.Roll, vx_roll_ground, vx_air};
+    if (bWalk) return {&Walk, &RedMonsterTextures.Walk, vx_walk_ground, vx_air};
+    return {&Run, &RedMonsterTextures.Run, vx_run_ground, vx_air};
 }
 
 void RedMonster::PrepareGaits(bool turning) {
