@@ -66,6 +66,17 @@ Monster::Monster(int kind, double x, double y, int facing, int collideWidth, int
     UpdateCollideRect();
 }
 
+void Monster::CopyCommonRecords(const AnimParams* anims, const CommonRecords& index) {
+    if (index.Fall >= 0) Fall = RightFirst(anims + index.Fall);
+    Jump = RightFirst(anims + index.Jump);
+    Turn = anims[index.Turn];
+    if (index.AirUp >= 0) AirUp = RightFirst(anims + index.AirUp);
+    FrozenAnim = RightFirst(anims + index.Frozen);
+    KnockAnim = RightFirst(anims + index.Knock);
+    Wet = RightFirst(anims + index.Wet);
+    DeadAnim = RightFirst(anims + index.Dead);
+}
+
 void Monster::Arrive() {
     BigSnowballHeight = BigSnowballParams.Height;
     BigSnowball = BigSnowballAnims[BigSnowballAnim::BigSnowball];
@@ -223,6 +234,18 @@ void Monster::SetAction(int action) {
         bWallJump = jump.wall;
     }
     JumpRequested(action);
+}
+
+bool Monster::PlatformAbove(int rows) const {
+    return GetBlock(column, row - rows) == kBlockCell && GetBlock(column, row - rows - 1) == kEmptyCell && OnGround &&
+           GroundType == 0;
+}
+
+bool Monster::AtLedgeEdge() const {
+    const double middle = column * kCellSize - kCellSize / 2;
+    if (Direction == MonsterAction::Right) return GetBlock(column + 1, row + 1) == kEmptyCell && posx > middle;
+    if (Direction == MonsterAction::Left) return GetBlock(column - 1, row + 1) == kEmptyCell && posx < middle;
+    return false;
 }
 
 void Monster::TurnToFacing() {

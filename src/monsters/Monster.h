@@ -53,6 +53,16 @@ struct MonsterGait {
     double airSpeed;
 };
 
+// The two records of a pair, in the order the kind's table keeps them.
+inline AnimPair LeftFirst(const AnimParams* first) { return {first[0], first[1]}; }
+inline AnimPair RightFirst(const AnimParams* first) { return {first[1], first[0]}; }
+
+// Where a kind's table keeps the records every kind reads alike; the pairs are kept
+// right first. -1 for one the kind has not.
+struct CommonRecords {
+    int Fall, Jump, Turn, AirUp, Frozen, Knock, Wet, Dead;
+};
+
 // A pair of records and the pictures it is drawn with.
 struct MonsterAnim {
     AnimPair* pair;
@@ -152,6 +162,8 @@ protected:
         Freeze_AddStep2 = p.Freeze_AddStep2;
         Freeze_Max = p.Freeze_Max;
     }
+    // Copies the records at `index` of the kind's table `anims`.
+    void CopyCommonRecords(const AnimParams* anims, const CommonRecords& index);
     // The end of every kind's Init, once its keys and records are copied: the big
     // snowball's keys, the speeds at rest, and the lift to 560 px above the cell.
     void Arrive();
@@ -219,12 +231,20 @@ protected:
     virtual void DrawOnGround(double dt);
     // Draws the facing copy of `pair`, mirrored for the left one.
     void DrawFacing(const TextureSet* set, AnimPair& pair, double dt, int loop);
+    // Once the turn has reached the facing held, the facing copy of the looping `pair`
+    // advanced by `pairDt`; until then the turn, moved by the pass time dt.
+    void DrawTurnOr(const TextureSet* set, AnimPair& pair, double dt, double pairDt);
 
     // The common reaction to a wall, hopping or jumping over walls up to `rows` cells
     // tall (1, 2 or 3), else turning on the ground.
     void JumpOrTurnAtWall(int rows);
     // Sets the Turn record to the facing held.
     void TurnToFacing();
+    // On flat ground under a platform `rows` cells above (1 or 2) with free space on
+    // top: it can jump up onto it.
+    bool PlatformAbove(int rows) const;
+    // Past the middle of its cell, walking toward a ledge edge.
+    bool AtLedgeEdge() const;
 
     MonsterSets sets;
 

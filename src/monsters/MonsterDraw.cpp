@@ -49,11 +49,15 @@ void Monster::Draw() {
 }
 
 void Monster::DrawOnGround(double dt) {
-    // The gait of the facing, or the turn toward it, never mirrored.
     const MonsterGait gait = CurrentGait();
+    DrawTurnOr(gait.set, *gait.anim, dt, 0.0);
+}
+
+void Monster::DrawTurnOr(const TextureSet* set, AnimPair& pair, double dt, double pairDt) {
+    // The looping pair in the facing held, or the turn toward it, never mirrored.
     const double faced = bFaceLeft ? Turn.NumFrames : 0.0;
     if (Turn.Frame == faced) {
-        DrawAnimation(*gait.set, &gait.anim->Facing(bFaceLeft), posx, posy, 0.0, bDrawPass, 1, -1.0, bFaceLeft, 1, 1);
+        DrawAnimation(*set, &pair.Facing(bFaceLeft), posx, posy, pairDt, bDrawPass, 1, -1.0, bFaceLeft, 1, 1);
         return;
     }
     const double turned = dt * Turn.AnimSpeed;
