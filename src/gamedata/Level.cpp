@@ -112,7 +112,7 @@ bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundTyp
     }
 }
 
-FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x) {
+FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x, bool slopes) {
     const double dx = x - (column * kCellSize - kCellSize);
     // A rising slope wins over a falling one, the body's own cell over the one below.
     struct Place {
@@ -121,12 +121,85 @@ FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, do
     };
     for (const Place place : {Place{kDiagRlUp, row}, Place{kDiagRlUp, row + 1}, Place{kDiagLrUp, row},
                               Place{kDiagLrUp, row + 1}}) {
-        if (BlockAt(level, column, place.row) != place.slope) continue;
+        if (!slopes || BlockAt(level, column, place.row) != place.slope) continue;
         FloorUnderFeet floor{FloorUnderFeet::Kind::Slope};
         ProbeCellGround(place.slope, place.row, dx, floor.y, floor.groundType);
         return floor;
     }
     if (BlockAt(level, column, row + 1) == kBlockCell) return {FloorUnderFeet::Kind::Block, row * kCellSize, 0};
+    return {};
+}
+
+int ProjectileGroundBelow(const TileGrid& level, int column, double x, double y) {
+    if (!(y > 0.0 && y < kLowestFeet)) return kNoGround;
+    const double dx = x - (column * kCellSize - kCellSize);
+    int candidate = 0, groundType = 0;
+    for (int depth = static_cast<int>(y) + kCellSize; depth <= kLastGroundProbe + 1; ++depth) {
+        const int r = depth / kCellSize;
+        // The hanging diagonals give no ground.
+        if (!ProbeCellGround(BlockAt(level, column, r), r, dx, candidate, groundType)) continue;
+        if (candidate >= y && BlockAt(level, column, r - 1) == kEmptyCell) return candidate;
+    }
+    return kNoGround;
+}
+
+namespace {
+
+// The rightmost pixel a ball's sideways scan looks at.
+constexpr int kLastScanPixel = 799;
+
+// Where a slope of `cell` at (c, r) meets a ball at height y; none for other cells.
+bool SlopeFace(unsigned cell, int c, int r, double y, double& face) {
+    const double above = y - (r * kCellSize - kCellSize);
+    if (cell == kDiagRlUp) face = static_cast<int>(c * kCellSize - above);
+    else if (cell == kDiagLrUp) face = static_cast<int>(above + (c * kCellSize - kCellSize)) + 1;
+    else return false;
+    return true;
+}
+
+// A wall face between columns `solid` and `open` in row r: a block beside an empty cell
+// with a block above or below it, seen from either side of the edge.
+bool WallBetween(const TileGrid& level, int near, int far, int r) {
+    auto wall = [&](int solid, int open) {
+        return BlockAt(level, solid, r) == kBlockCell && BlockAt(level, open, r) == kEmptyCell &&
+               (BlockAt(level, solid, r - 1) == kBlockCell || BlockAt(level, solid, r + 1) == kBlockCell);
+    };
+    return wall(far, near) || wall(near, far);
+}
+
+}  // namespace
+
+BallStop FlyingBallStop(const TileGrid& level, double x, double y, double d) {
+    const int r = static_cast<int>((y + kCellSize) * 0.025);
+    if (d > 0.0) {
+        for (int probe = static_cast<int>(x);; ++probe) {
+            const int c = (probe + kCellSize) / kCellSize;
+            const unsigned cell = BlockAt(level, c, r);
+            double face = 0.0;
+            // A rising slope comes first, then a falling one.
+            if (SlopeFace(cell, c, r, y, face) || WallBetween(level, c - 1, c, r)) {
+                const bool slope = cell == kDiagRlUp || cell == kDiagLrUp;
+                if (!slope) face = c * kCellSize - kCellSize;
+                if (x > face || x + d < face) return {};
+                return {true, slope ? face : face - 1};
+            }
+            if (probe >= kLastScanPixel) return {};
+        }
+    }
+    if (d < 0.0) {
+        for (int probe = static_cast<int>(x);; --probe) {
+            const int c = (probe + kCellSize + 1) / kCellSize;
+            const unsigned cell = BlockAt(level, c, r);
+            double face = 0.0;
+            if (SlopeFace(cell, c, r, y, face) || WallBetween(level, c + 1, c, r)) {
+                const bool slope = cell == kDiagRlUp || cell == kDiagLrUp;
+                if (!slope) face = c * kCellSize;
+                if (x < face || x + d > face) return {};
+                return {true, face};
+            }
+            if (probe <= 0) return {};
+        }
+    }
     return {};
 }
 

@@ -120,14 +120,29 @@ bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundTyp
 
 // The floor under the feet of someone on the ground at x whose body is in cell (column,
 // row) of `level`: a slope in that cell or the one below, whose surface the feet follow,
-// else a block below, whose top they stand on.
+// else a block below, whose top they stand on. Without `slopes` only the block counts.
 struct FloorUnderFeet {
     enum class Kind { None, Slope, Block };
     Kind kind = Kind::None;
     int y = 0;
     int groundType = 0;
 };
-FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x);
+FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x, bool slopes = true);
+
+// The ground line under a flying projectile at (x, y) in grid column `column`: the
+// first block top or slope surface at or below y with an empty cell over its cell;
+// kNoGround when there is none, and for y outside (0, kLowestFeet).
+int ProjectileGroundBelow(const TileGrid& level, int column, double x, double y);
+
+// A flying ball at (x, y) about to move `d` pixels sideways: whether it meets the face
+// of a wall (a block with a block above or below it, beside an empty cell) or the
+// surface of a slope on the way, and the x it stops at. The first wall or slope in its
+// row ahead decides; one it is already past lets it fly on.
+struct BallStop {
+    bool met = false;
+    double x = 0.0;
+};
+BallStop FlyingBallStop(const TileGrid& level, double x, double y, double d);
 
 // The auto-tile index of playfield cell (column, row) of `level`: which of its four
 // neighbours inside the playfield are solid along the shared edge. The border never

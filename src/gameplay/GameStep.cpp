@@ -73,7 +73,8 @@ void Game::RunStep(double length) {
 
     UpdateDyingHero();
     // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
-    // and his death (CheckHeroDeath), which sends out BurstDeathStars at his posx, posy.
+    // and his death (CheckHeroDeath), which sends out BurstDeathStars at his posx, posy;
+    // a fireball or a bubble ball kills him when HeroTouchesShots.
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
     CheckMonsterBumps();
     // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what
@@ -104,9 +105,10 @@ void Game::RunStep(double length) {
     TakeThrowRequest();
 
     // Not yet built: the snowballs (UpdateSnowballs; one that hits a landed bonus box
-    // bursts it through BurstBonusBox at the box's posx, posy) and the monsters' shots
-    // and bombs (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs,
-    // UpdateMonsterShots, UpdateBubbleballs).
+    // bursts it through BurstBonusBox at the box's posx, posy), the tornados' bullets
+    // and the bombs (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs).
+    UpdateMonsterShots();
+    UpdateBubbleballs();
     pParticleManager.UpdateIfPresent();
     // Not yet built: the big snowballs worn out by eight wall hits burst (BurstBigSnowball
     // at the monster's posx, posy, sndBigSnowball_Explode), throwing out a rider.

@@ -53,6 +53,8 @@ protected:
     void RewindCrouch() override;
     void TakeOff() override;
     bool SkipsLanding() override;
+    // Over walls up to three cells tall.
+    void ReactToWall() override { JumpOrTurnAtWall(3); }
     // The wanderer's next wish waits 20 to 50 time units after a climb, 50 to 200
     // otherwise.
     void Landed() override;

@@ -220,7 +220,8 @@ protected:
     virtual void Airborne() {}
     // Fallen out at the bottom: the common wrap to the top of the screen.
     virtual void LeaveAtBottom();
-    // Whether the ground probe takes slopes for ground.
+    // Whether the ground probe and the feet on the ground take slopes for ground; blind
+    // to them, it takes them for open air.
     virtual bool SeesSlopes() const { return true; }
 
     // The drawing of Draw's states, for the kinds that draw some of them their own way:
@@ -261,6 +262,8 @@ private:
     void KeepOnScreen();
     void HitWallRolling(int newDirection, bool gridWall);
     void FollowSlope();
+    // The cell of the centre column in row r as the ground probe sees it.
+    unsigned GroundCell(int r) const;
     void ApplyGravity(double dt);
     void MoveVertically(double dt);
 };

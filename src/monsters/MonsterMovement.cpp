@@ -220,7 +220,7 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
 }
 
 void Monster::FollowSlope() {
-    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx);
+    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx, SeesSlopes());
     if (floor.kind == FloorUnderFeet::Kind::Slope) {
         // On a slope the feet follow its surface.
         GroundY = floor.y;
@@ -290,6 +290,13 @@ void Monster::MoveVertically(double dt) {
     posy = FootY - Height;
 }
 
+unsigned Monster::GroundCell(int r) const {
+    const unsigned cell = GetBlock(column, r);
+    // A walker blind to slopes takes them for open air.
+    if (!SeesSlopes() && (cell == kDiagRlUp || cell == kDiagLrUp)) return kEmptyCell;
+    return cell;
+}
+
 void Monster::FindGround() {
     if (FootY <= kHighestFeet || FootY >= kLowestFeet) {
         GroundY = kNoGround;
@@ -301,10 +308,8 @@ void Monster::FindGround() {
     const double dx = posx - (column * kCellSize - kCellSize);
     for (int p = static_cast<int>(FootY) + 39; p <= kLastGroundProbe; ++p) {
         const int r = p / kCellSize;
-        const unsigned cell = GetBlock(column, r);
-        const bool seen = (cell != kDiagRlUp && cell != kDiagLrUp) || SeesSlopes();
-        if ((bArrived || r >= StartRow) && seen) ProbeCellGround(cell, r, dx, candidate, GroundType);
-        if (candidate >= FootY && GetBlock(column, r - 1) == kEmptyCell) {
+        if (bArrived || r >= StartRow) ProbeCellGround(GroundCell(r), r, dx, candidate, GroundType);
+        if (candidate >= FootY && GroundCell(r - 1) == kEmptyCell) {
             GroundY = candidate;
             return;
         }
