@@ -110,7 +110,9 @@ TEST_F(BirdMonsterTest, OnceHitItIsHeldOnTheScreen) {
         bool bounced = false, wrapped = false;
         for (int i = 0; i < 200 && !bounced && !wrapped; ++i) {
             Step(bird);
-            if (hit) ASSERT_LE(bird.FootY, 540.0 + bird.vy_maxfall);
+            if (hit) {
+                ASSERT_LE(bird.FootY, 540.0 + bird.vy_maxfall);
+            }
             bounced = bird.vy < 0.0;
             wrapped = bird.FootY < 0.0;
         }

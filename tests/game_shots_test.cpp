@@ -1,7 +1,8 @@
 // The game's rules for the monsters' shots on the shipped data: a green's spit request
 // becomes one bubble ball, sideways by its facing or straight down; a fireball or a
 // bubble ball that ends on the screen bursts, one that falls below it just goes; the
-// fire splinters go once shrunk; and a shot touching the hero.
+// fire splinters go once shrunk; and a shot touching the hero kills him unless he
+// blinks.
 
 #include <gtest/gtest.h>
 
@@ -116,31 +117,39 @@ TEST_F(GameShotsTest, ABubbleBallEndingOnTheScreenBurstsIntoBigAndSmallBubbles) 
     }
 }
 
-TEST_F(GameShotsTest, AShotTouchingTheHerosBoxIsFoundAndOneBesideHimIsNot) {
-    game.Init();
-    Land();
-    const Hero& hero = *game.pHero;
-    const double x = (hero.CollideRect.left + hero.CollideRect.right) / 2.0;
-    const double y = (hero.CollideRect.top + hero.CollideRect.bottom) / 2.0;
+TEST_F(GameShotsTest, AShotTouchingTheHeroKillsHimUnlessHeBlinks) {
     struct Case {
         const char* name;
         bool fireball;
         double dx;
-        bool touches;
+        int blinking;
+        bool dies;
     };
     const Case cases[] = {
-        {"a bubble ball on him", false, 0.0, true},
-        {"a bubble ball beside him", false, 60.0, false},
-        {"a fireball on him", true, 0.0, true},
-        {"a fireball beside him", true, -60.0, false},
+        {"a bubble ball on him", false, 0.0, 0, true},
+        {"a bubble ball beside him", false, 60.0, 0, false},
+        {"a bubble ball on him while he blinks", false, 0.0, 1, false},
+        {"a fireball on him", true, 0.0, 0, true},
+        {"a fireball beside him", true, -60.0, 0, false},
+        {"a fireball on him while he blinks", true, 0.0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.Fireballs.Clear();
+        // The greens far along the floor hold the level open.
+        test::SetLevel(kGreens);
+        game.Init();
+        Land();
         game.Bubbleballs.Clear();
+        Hero& hero = *game.pHero;
+        hero.bBlinking = c.blinking;
+        const double x = (hero.CollideRect.left + hero.CollideRect.right) / 2.0;
+        const double y = (hero.CollideRect.top + hero.CollideRect.bottom) / 2.0;
         if (c.fireball) game.Fireballs.Add(new Fireball(x + c.dx, y, 0.0, 0.0, 100, 0, 0));
         else game.Bubbleballs.Add(new Bubbleball(x + c.dx, y, 0.0, 0.0, 0.0, 0.0, 0.0, 100, 0));
-        EXPECT_EQ(game.HeroTouchesShots(), c.touches);
+        EXPECT_EQ(game.HeroTouchesShots(), c.dx == 0.0);
+        game.CheckHeroDeath();
+        EXPECT_EQ(hero.bFinished, c.dies ? 1 : 0);
+        game.ReleaseAll();
     }
 }
 

@@ -156,7 +156,9 @@ TEST_F(GreenMonsterTest, WithoutTheFlagItSpitsAfterAWallWhenTheWayAheadIsOpen) {
             EXPECT_GE(green.Attack.Left.Frame, 10.0) << "the spit leaves at frame 10";
         }
         EXPECT_EQ(spits, boxedIn ? 0 : 1);
-        if (!boxedIn) EXPECT_EQ(facingLeftAtSpit, 1) << "it spits in its new direction";
+        if (!boxedIn) {
+            EXPECT_EQ(facingLeftAtSpit, 1) << "it spits in its new direction";
+        }
     }
 }
 

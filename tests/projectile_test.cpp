@@ -128,7 +128,9 @@ TEST_F(ProjectileTest, ABallStopsAtTheFirstWallOrSlopeFaceAhead) {
         test::SetLevel(rows);
         const BallStop stop = FlyingBallStop(Level, c.x, c.y, c.d);
         EXPECT_EQ(stop.met, c.met);
-        if (c.met) EXPECT_EQ(stop.x, c.at);
+        if (c.met) {
+            EXPECT_EQ(stop.x, c.at);
+        }
     }
 }
 
@@ -155,9 +157,15 @@ TEST_F(ProjectileTest, AFireballEndsWhereItMayLandOrAtTheScreensEdgesAndBottom) 
         Fireball& fireball = Keep(new Fireball(c.x, c.y, c.vx, c.vy, c.life, 0, c.mayLand));
         const int steps = FlyOut(fireball);
         ASSERT_EQ(fireball.bFinished, 1);
-        if (c.endX >= 0.0) EXPECT_EQ(fireball.x, c.endX);
-        if (c.endY >= 0.0) EXPECT_EQ(fireball.y, c.endY);
-        if (c.life == 10) EXPECT_EQ(steps, 11) << "it lives a little more than its life";
+        if (c.endX >= 0.0) {
+            EXPECT_EQ(fireball.x, c.endX);
+        }
+        if (c.endY >= 0.0) {
+            EXPECT_EQ(fireball.y, c.endY);
+        }
+        if (c.life == 10) {
+            EXPECT_EQ(steps, 11) << "it lives a little more than its life";
+        }
         EXPECT_EQ(fireball.column, GridColumnAt(fireball.x)) << "its column follows it";
     }
 }

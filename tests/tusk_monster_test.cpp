@@ -50,7 +50,9 @@ TEST_F(TuskMonsterTest, ItChargesOnlyFullyTurnedTowardAnOpenCellOnTheHerosRow) {
             }
         }
         EXPECT_EQ(charged, onHerosRow);
-        if (onHerosRow) EXPECT_GT(facingTheWall, 5) << "it faced the wall a while without charging";
+        if (onHerosRow) {
+            EXPECT_GT(facingTheWall, 5) << "it faced the wall a while without charging";
+        }
     }
 }
 
@@ -69,7 +71,9 @@ TEST_F(TuskMonsterTest, TheChargeSkimsItsFloorCrashesOnceAndTheRunGoesOnFromFram
         if (tusk.bFlying) {
             ASSERT_EQ(tusk.vy, tusk.vy_startfall) << "no gravity";
             ASSERT_EQ(tusk.FootY, 520.0);
-            if (!tusk.bLanding) ASSERT_EQ(tusk.vx, -tusk.vx_fly);
+            if (!tusk.bLanding) {
+                ASSERT_EQ(tusk.vx, -tusk.vx_fly);
+            }
         }
         ASSERT_LT(++steps, 400);
     }
