@@ -47,12 +47,8 @@ Bubbleball::Bubbleball(double x0, double y0, double vx0, double vy0, double fall
 }
 
 HRESULT Bubbleball::Init() {
-    const BubbleballParameters& p = BubbleballParams;
-    AddDelay = p.AddDelay;
-    start_scale = p.start_scale;
-    vscale = p.vscale;
-    start_alpha = p.start_alpha;
-    valpha = p.valpha;
+    AddDelay = BubbleballParams.AddDelay;
+    Trail = TrailKeys::Of(BubbleballParams);
     Head = BubbleballAnims[BubbleballAnim::Head];
     return 0;
 }

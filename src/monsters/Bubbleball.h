@@ -21,7 +21,7 @@ public:
 
     double TrailTime = 10.0;
     double AddDelay = 0.0;  // between two puffs of trail bubbles
-    double start_scale = 0.0, vscale = 0.0, start_alpha = 0.0, valpha = 0.0;
+    TrailKeys Trail;  // copied, and changing nothing: the bubbles keep their own look
     double Heading = 0.0;  // radians, counter-clockwise from pointing up
     AnimParams Head;
 

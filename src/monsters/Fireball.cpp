@@ -57,15 +57,9 @@ Fireball::Fireball(double x0, double y0, double vx0, double vy0, int life, int t
       Type(type) {}
 
 HRESULT Fireball::Init() {
-    const FireballParameters& p = FireballParams;
-    vy_fall = p.vy_fall;
-    vy_maxfall = p.vy_maxfall;
-    vx_braking = p.vx_braking;
-    AddDelay = p.AddDelay;
-    start_scale = p.start_scale;
-    vscale = p.vscale;
-    start_alpha = p.start_alpha;
-    valpha = p.valpha;
+    CopyFlightKeys(FireballParams);
+    AddDelay = FireballParams.AddDelay;
+    Trail = TrailKeys::Of(FireballParams);
     Head = FireballAnims[FireballAnim::Head];
     if (Type == kFalling) {
         vy_fall = (GameRand() % kFallSpan + kLeastFall) * kFallStep;
@@ -92,9 +86,9 @@ void Fireball::EmitTrail() {
         WobblePhase += fStepTime;
         sway = std::sin((WobblePhase * 3.14 - 1.57) * 0.33) * WobbleAmp;
     }
-    const ParticleScale scale{start_scale, vscale, kTrailGrowth, 1};
+    const ParticleScale scale{Trail.start_scale, Trail.vscale, kTrailGrowth, 1};
     const ParticleSpin spin = DrawTrailSpin();
-    const ParticleFade fade{start_alpha, valpha, -1};
+    const ParticleFade fade{Trail.start_alpha, Trail.valpha, -1};
     const int flip = GameRand() % 2;
     EmitParticle(Effects.FireballTrailParticles, FireballAnims[FireballAnim::Trail], x + sway, y, nullptr, &scale,
                  &spin, &fade, 0, flip);
@@ -113,9 +107,7 @@ FireSplinter::FireSplinter(double x0, double y0, double vx0, double vy0)
 
 HRESULT FireSplinter::Init() {
     const FireSplinterParameters& p = FireSplinterParams;
-    vy_fall = p.vy_fall;
-    vy_maxfall = p.vy_maxfall;
-    vx_braking = p.vx_braking;
+    CopyFlightKeys(p);
     AddDelay = p.AddDelay;
     vcolorfade = p.vcolorfade;
     Head = FireSplinterAnims[FireSplinterAnim::Head];

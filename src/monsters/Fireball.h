@@ -22,7 +22,7 @@ public:
 
     int Type;
     double AddDelay = 0.0;  // between two trail glows
-    double start_scale = 0.0, vscale = 0.0, start_alpha = 0.0, valpha = 0.0;
+    TrailKeys Trail;
     double TrailTime = 10.0;
     double WobbleAmp = 13.0;  // the sway of a falling one's trail, dying away
     double WobblePhase = 0.0;

@@ -6,6 +6,18 @@
 // searched in the grid column that every step keeps up to date.
 
 #include "engine/GameObject.h"
+#include "gamedata/Parameters.h"
+
+// The trail keys of Fireball.ini and Bubbleball.ini: a glow's starting size and growth,
+// its starting alpha and fade.
+struct TrailKeys {
+    double start_scale = 0.0;
+    double vscale = 0.0;
+    double start_alpha = 0.0;
+    double valpha = 0.0;
+
+    static TrailKeys Of(const FireballParameters& p) { return {p.start_scale, p.vscale, p.start_alpha, p.valpha}; }
+};
 
 class Projectile : public GameObject {
 public:
@@ -26,6 +38,13 @@ public:
 protected:
     Projectile(double x, double y, double vx, double vy, int life, int mayLand, int collideWidth, int collideHeight);
 
+    // Copies the fall and braking keys of the shot's settings.
+    template <class Params>
+    void CopyFlightKeys(const Params& p) {
+        vy_fall = p.vy_fall;
+        vy_maxfall = p.vy_maxfall;
+        vx_braking = p.vx_braking;
+    }
     // One step of flight of length dt (not 0): the life, the move sideways, the screen's
     // sides, the ground, the fall and the bottom.
     void Fly(double dt);
