@@ -8,6 +8,7 @@
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
+#include "gameplay/EffectPhysics.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
 #include "monsters/Bubbleball.h"
@@ -36,12 +37,6 @@ struct BubbleBurst {
     int speedSpan, leastSpeed;
     int animSpan, leastAnim;
 };
-
-int Degrees(int d) {
-    if (d < 0) d += 359;
-    if (d > 359) d -= 359;
-    return d;
-}
 
 // Over the shots of `list`: each one's step, then the burst of one that ended on the
 // screen, and its removal.
@@ -91,7 +86,7 @@ void Game::BurstFireball(double x, double y) {
     EmitParticle(Effects.FireSparkParticles, FireballAnims[FireballAnim::FireSpark], x, y);
     for (int k = 0; k < 360; k += kSplinterAngleStep) {
         const double speed = (GameRand() % 15 + 16) * 0.1;
-        const int d = Degrees(k + GameRand() % 30 - 15);
+        const int d = TurnOn(k, GameRand() % 30 - 15);
         const int r1 = GameRand() % 6 + 6;
         const int r2 = GameRand() % 6 + 6;
         FireSplinters.Add(new FireSplinter(x + CosTable[d] * r1, y + SinTable[d] * r2, CosTable[d] * speed,
