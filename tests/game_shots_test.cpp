@@ -73,48 +73,47 @@ TEST_F(GameShotsTest, ASpitRequestBecomesOneBubbleBall) {
     }
 }
 
-TEST_F(GameShotsTest, AFireballEndingOnTheScreenBurstsIntoAFlashAndEightSplinters) {
+// A fireball bursts into a flash and eight fire splinters, a bubble ball into 18 big
+// and 24 small bubbles.
+TEST_F(GameShotsTest, AShotEndingOnTheScreenBurstsAndOneBelowItJustGoes) {
     game.Init();
     fStepTime = 1.0;
     struct Case {
         const char* name;
+        bool fireball;
         double y;
-        std::size_t sparks, splinters;
+        std::size_t pieces, morePieces;
     };
-    const Case cases[] = {{"at the end of its life", 300.0, 1, 8}, {"below the screen", 650.0, 0, 0}};
+    const Case cases[] = {
+        {"a fireball at the end of its life", true, 300.0, 1, 8},
+        {"a fireball below the screen", true, 650.0, 0, 0},
+        {"a bubble ball at the end of its life", false, 300.0, 18, 24},
+        {"a bubble ball below the screen", false, 650.0, 0, 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EmptyEffectLists();
         game.FireSplinters.Clear();
-        game.Fireballs.Add(new Fireball(400.0, c.y, 0.0, 1.0, 0, 2, 0));
-        game.UpdateMonsterShots();
-        EXPECT_TRUE(game.Fireballs.empty());
-        EXPECT_EQ(Effects.FireSparkParticles.size(), c.sparks);
-        EXPECT_EQ(game.FireSplinters.size(), c.splinters);
+        if (c.fireball) {
+            game.Fireballs.Add(new Fireball(400.0, c.y, 0.0, 1.0, 0, 2, 0));
+            game.UpdateMonsterShots();
+            EXPECT_TRUE(game.Fireballs.empty());
+            EXPECT_EQ(Effects.FireSparkParticles.size(), c.pieces);
+            EXPECT_EQ(game.FireSplinters.size(), c.morePieces);
+        } else {
+            game.Bubbleballs.Add(new Bubbleball(400.0, c.y, 0.0, 1.0, 0.04, 4.0, 0.0, 0, 0));
+            game.UpdateBubbleballs();
+            EXPECT_TRUE(game.Bubbleballs.empty());
+            EXPECT_EQ(Effects.BubbleballSplinterBigParticles.size(), c.pieces);
+            EXPECT_EQ(Effects.BubbleballSplinterSmallParticles.size(), c.morePieces);
+        }
     }
-    // The splinters shrink away and go.
+    // The last fireball's splinters shrink away and go.
+    game.Fireballs.Add(new Fireball(400.0, 300.0, 0.0, 1.0, 0, 2, 0));
+    game.UpdateMonsterShots();
+    ASSERT_EQ(game.FireSplinters.size(), 8u);
     for (int i = 0; i < 300 && !game.FireSplinters.empty(); ++i) game.UpdateMonsterShots();
     EXPECT_TRUE(game.FireSplinters.empty());
-}
-
-TEST_F(GameShotsTest, ABubbleBallEndingOnTheScreenBurstsIntoBigAndSmallBubbles) {
-    game.Init();
-    fStepTime = 1.0;
-    struct Case {
-        const char* name;
-        double y;
-        std::size_t big, small;
-    };
-    const Case cases[] = {{"at the end of its life", 300.0, 18, 24}, {"below the screen", 650.0, 0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EmptyEffectLists();
-        game.Bubbleballs.Add(new Bubbleball(400.0, c.y, 0.0, 1.0, 0.04, 4.0, 0.0, 0, 0));
-        game.UpdateBubbleballs();
-        EXPECT_TRUE(game.Bubbleballs.empty());
-        EXPECT_EQ(Effects.BubbleballSplinterBigParticles.size(), c.big);
-        EXPECT_EQ(Effects.BubbleballSplinterSmallParticles.size(), c.small);
-    }
 }
 
 TEST_F(GameShotsTest, AShotTouchingTheHeroKillsHimUnlessHeBlinks) {
