@@ -1,6 +1,5 @@
-// The flying shots with the shipped settings: the ground search under them and their
-// braking, where a ball meets a wall or a slope, the fireball's flight and end, the
-// fire splinter shrinking away with a trail that fades, and the bubble ball's heading,
+// The flying shots with the shipped settings: the fireball's flight and end, the fire
+// splinter shrinking away with a trail that fades, and the bubble ball's heading,
 // landing on the bottom rows and trail.
 
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@
 
 #include "engine/GameState.h"
 #include "engine/Random.h"
-#include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gameplay/EffectLists.h"
 #include "gameplay/ParticleManager.h"
@@ -50,89 +48,6 @@ protected:
 
     std::vector<std::unique_ptr<Projectile>> shots;
 };
-
-TEST_F(ProjectileTest, TheGroundSearchFindsTheFirstTopWithRoomAboveInTheShotsColumn) {
-    struct Case {
-        const char* name;
-        char tile;  // at column 5, rows 11 and 12 when stacked, row 12 otherwise
-        bool stacked;
-        double x, y;
-        int ground;
-    };
-    const Case cases[] = {
-        {"the floor", '.', false, 220.0, 300.0, 520},
-        {"a block on the floor", '#', false, 220.0, 300.0, 480},
-        {"at the top of the screen", '.', false, 220.0, 0.0, kNoGround},
-        {"at the bottom of the playfield", '.', false, 220.0, 539.0, kNoGround},
-        {"a stack: its top", '#', true, 220.0, 300.0, 440},
-        {"inside the stack: the blocks below it have blocks above", '#', true, 220.0, 450.0, kNoGround},
-        {"a rising slope", '/', false, 210.0, 300.0, 510},
-        {"a falling slope", '\\', false, 210.0, 300.0, 490},
-        {"a hanging diagonal gives nothing, and covers the floor", '7', false, 220.0, 300.0, kNoGround},
-        {"a hole in the floor", ' ', false, 220.0, 300.0, kNoGround},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> rows = FloorLevel();
-        if (c.tile == ' ') Put(rows, 5, 13, '.');
-        else Put(rows, 5, 12, c.tile);
-        if (c.stacked) Put(rows, 5, 11, c.tile);
-        test::SetLevel(rows);
-        EXPECT_EQ(ProjectileGroundBelow(Level, GridColumnAt(c.x), c.x, c.y), c.ground);
-    }
-}
-
-TEST_F(ProjectileTest, BrakingBringsTheSpeedToNaughtAndNeverPast) {
-    struct Case {
-        double vx, braking, step, after;
-    };
-    const Case cases[] = {
-        {0.3, 0.5, 1.0, 0.0}, {-0.3, 0.5, 1.0, 0.0}, {1.0, 0.25, 1.0, 0.75},
-        {-1.0, 0.25, 2.0, -0.5}, {1.0, 0.5, 0.0, 1.0}, {0.0, 0.5, 1.0, 0.0},
-    };
-    test::SetLevel(FloorLevel());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.vx) + " braked by " + std::to_string(c.braking) + " for " +
-                     std::to_string(c.step));
-        Bubbleball ball(400.0, 300.0, c.vx, 0.0, 0.0, 0.0, c.braking, 100, 0);
-        fStepTime = c.step;
-        ball.ApplyBraking();
-        EXPECT_DOUBLE_EQ(ball.vx, c.after);
-    }
-}
-
-TEST_F(ProjectileTest, ABallStopsAtTheFirstWallOrSlopeFaceAhead) {
-    struct Case {
-        const char* name;
-        bool lone;  // a single block with room above and below, at column 10 row 9
-        char slope;  // else at column 10, row 12
-        double x, y, d;
-        bool met;
-        double at;
-    };
-    const Case cases[] = {
-        {"flying right into a wall", false, 0, 390.0, 470.0, 20.0, true, 399.0},
-        {"short of it", false, 0, 380.0, 470.0, 5.0, false, 0.0},
-        {"flying left into its other face", false, 0, 450.0, 470.0, -20.0, true, 440.0},
-        {"flying left away from it", false, 0, 380.0, 470.0, -20.0, false, 0.0},
-        {"past a lone block", true, 0, 390.0, 380.0, 20.0, false, 0.0},
-        {"into a rising slope", false, '/', 410.0, 500.0, 20.0, true, 420.0},
-        {"into a falling slope from the right", false, '\\', 440.0, 500.0, -20.0, true, 421.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> rows = FloorLevel();
-        if (c.lone) Put(rows, 10, 9, '#');
-        else if (c.slope) Put(rows, 10, 12, c.slope);
-        else for (int r = 11; r <= 12; ++r) Put(rows, 10, r, '#');
-        test::SetLevel(rows);
-        const BallStop stop = FlyingBallStop(Level, c.x, c.y, c.d);
-        EXPECT_EQ(stop.met, c.met);
-        if (c.met) {
-            EXPECT_EQ(stop.x, c.at);
-        }
-    }
-}
 
 TEST_F(ProjectileTest, AFireballEndsWhereItMayLandOrAtTheScreensEdgesAndBottom) {
     struct Case {

@@ -112,6 +112,59 @@ bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundTyp
     }
 }
 
+int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType,
+                     bool slopes) {
+    if (footY <= 0.0 || footY >= kLowestFeet) return kNoGround;
+    // A walker blind to slopes takes them for open air.
+    auto cell = [&](int r) {
+        const unsigned code = BlockAt(level, column, r);
+        return !slopes && (code == kDiagRlUp || code == kDiagLrUp) ? kEmptyCell : code;
+    };
+    int candidate = 0;
+    const double dx = x - (column * kCellSize - kCellSize);
+    for (int p = static_cast<int>(footY) + 39; p <= kLastGroundProbe; ++p) {
+        const int r = p / kCellSize;
+        if (r >= firstRow) ProbeCellGround(cell(r), r, dx, candidate, groundType);
+        if (candidate >= footY && cell(r - 1) == kEmptyCell) return candidate;
+    }
+    return kNoGround;
+}
+
+namespace {
+
+// The sweeps end at these pixels.
+constexpr int kSweepRightEnd = 799;
+constexpr int kSweepLeftEnd = 1;
+
+}  // namespace
+
+SideObstacle FindSideObstacle(const TileGrid& level, int probe, double footY, bool onGround, bool right) {
+    const int r = FeetRowAt(footY);
+    const int cellTop = r * kCellSize - kCellSize;
+    if (right) {
+        // In the air a wall is met at the row of the feet themselves.
+        const int r2 = onGround ? r : static_cast<int>((footY + 40.0) * 0.025);
+        for (;; ++probe) {
+            const int c = (probe + 40) / kCellSize;
+            if (BlockAt(level, c, r) == kDiagRlUp)
+                return {SideObstacle::Kind::Slope, static_cast<int>(c * kCellSize - (footY - cellTop))};
+            if (BlockAt(level, c, r2) == kBlockCell && BlockAt(level, c - 1, r2) == kEmptyCell &&
+                (BlockAt(level, c, r2 - 1) == kBlockCell || BlockAt(level, c, r2 + 1) == kBlockCell))
+                return {SideObstacle::Kind::Wall, c * kCellSize - kCellSize};
+            if (probe + 1 >= kSweepRightEnd) return {};
+        }
+    }
+    for (;; --probe) {
+        const int c = (probe + 41) / kCellSize;
+        if (BlockAt(level, c, r) == kDiagLrUp)
+            return {SideObstacle::Kind::Slope, static_cast<int>(footY - cellTop + (c * kCellSize - kCellSize)) + 1};
+        if (BlockAt(level, c, r) == kBlockCell && BlockAt(level, c + 1, r) == kEmptyCell &&
+            (BlockAt(level, c, r - 1) == kBlockCell || BlockAt(level, c, r + 1) == kBlockCell))
+            return {SideObstacle::Kind::Wall, c * kCellSize};
+        if (probe - 1 < kSweepLeftEnd) return {};
+    }
+}
+
 FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x, bool slopes) {
     const double dx = x - (column * kCellSize - kCellSize);
     // A rising slope wins over a falling one, the body's own cell over the one below.
@@ -127,79 +180,6 @@ FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, do
         return floor;
     }
     if (BlockAt(level, column, row + 1) == kBlockCell) return {FloorUnderFeet::Kind::Block, row * kCellSize, 0};
-    return {};
-}
-
-int ProjectileGroundBelow(const TileGrid& level, int column, double x, double y) {
-    if (!(y > 0.0 && y < kLowestFeet)) return kNoGround;
-    const double dx = x - (column * kCellSize - kCellSize);
-    int candidate = 0, groundType = 0;
-    for (int depth = static_cast<int>(y) + kCellSize; depth <= kLastGroundProbe + 1; ++depth) {
-        const int r = depth / kCellSize;
-        // The hanging diagonals give no ground.
-        if (!ProbeCellGround(BlockAt(level, column, r), r, dx, candidate, groundType)) continue;
-        if (candidate >= y && BlockAt(level, column, r - 1) == kEmptyCell) return candidate;
-    }
-    return kNoGround;
-}
-
-namespace {
-
-// The rightmost pixel a ball's sideways scan looks at.
-constexpr int kLastScanPixel = 799;
-
-// Where a slope of `cell` at (c, r) meets a ball at height y; none for other cells.
-bool SlopeFace(unsigned cell, int c, int r, double y, double& face) {
-    const double above = y - (r * kCellSize - kCellSize);
-    if (cell == kDiagRlUp) face = static_cast<int>(c * kCellSize - above);
-    else if (cell == kDiagLrUp) face = static_cast<int>(above + (c * kCellSize - kCellSize)) + 1;
-    else return false;
-    return true;
-}
-
-// A wall face between columns `solid` and `open` in row r: a block beside an empty cell
-// with a block above or below it, seen from either side of the edge.
-bool WallBetween(const TileGrid& level, int near, int far, int r) {
-    auto wall = [&](int solid, int open) {
-        return BlockAt(level, solid, r) == kBlockCell && BlockAt(level, open, r) == kEmptyCell &&
-               (BlockAt(level, solid, r - 1) == kBlockCell || BlockAt(level, solid, r + 1) == kBlockCell);
-    };
-    return wall(far, near) || wall(near, far);
-}
-
-}  // namespace
-
-BallStop FlyingBallStop(const TileGrid& level, double x, double y, double d) {
-    const int r = static_cast<int>((y + kCellSize) * 0.025);
-    if (d > 0.0) {
-        for (int probe = static_cast<int>(x);; ++probe) {
-            const int c = (probe + kCellSize) / kCellSize;
-            const unsigned cell = BlockAt(level, c, r);
-            double face = 0.0;
-            // A rising slope comes first, then a falling one.
-            if (SlopeFace(cell, c, r, y, face) || WallBetween(level, c - 1, c, r)) {
-                const bool slope = cell == kDiagRlUp || cell == kDiagLrUp;
-                if (!slope) face = c * kCellSize - kCellSize;
-                if (x > face || x + d < face) return {};
-                return {true, slope ? face : face - 1};
-            }
-            if (probe >= kLastScanPixel) return {};
-        }
-    }
-    if (d < 0.0) {
-        for (int probe = static_cast<int>(x);; --probe) {
-            const int c = (probe + kCellSize + 1) / kCellSize;
-            const unsigned cell = BlockAt(level, c, r);
-            double face = 0.0;
-            if (SlopeFace(cell, c, r, y, face) || WallBetween(level, c + 1, c, r)) {
-                const bool slope = cell == kDiagRlUp || cell == kDiagLrUp;
-                if (!slope) face = c * kCellSize;
-                if (x < face || x + d > face) return {};
-                return {true, face};
-            }
-            if (probe <= 0) return {};
-        }
-    }
     return {};
 }
 

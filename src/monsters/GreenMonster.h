@@ -21,7 +21,6 @@ public:
     void Update() override;
 
     int bTurned = 0;  // turned at a ledge or stopped at a wall on the ground: arms the sideways spit
-    int bTurnRequest = 0;  // written by the game's bump rule, whose turn is the reversal itself
     int bLedgeTurns = 1;  // it turns round at ledge edges
     int bAttack = 0;  // an attack is under way
     int bAttackDownPhase = 0;  // the AttackDown animation plays

@@ -4,6 +4,7 @@
 
 #include "engine/GameState.h"
 #include "gamedata/Level.h"
+#include "monsters/ProjectileMotion.h"
 
 namespace {
 
@@ -25,13 +26,9 @@ Projectile::Projectile(double x0, double y0, double vx0, double vy0, int life, i
     UpdateRect();
 }
 
-void Projectile::ApplyBraking() {
-    const double brake = vx_braking * fStepTime;
-    if (vx > 0.0) vx = std::max(vx - brake, 0.0);
-    else if (vx < 0.0) vx = std::min(vx + brake, 0.0);
-}
+void Projectile::ApplyBraking() { vx = ::ApplyBraking(vx, vx_braking, fStepTime); }
 
-void Projectile::FindProjectileGround() { GroundLine = ProjectileGroundBelow(Level, column, x, y); }
+void Projectile::FindProjectileGround() { GroundLine = ::FindProjectileGround(Level, column, x, y); }
 
 void Projectile::KeepCell() {
     // The ground search reads the column: it must follow the shot.
@@ -44,9 +41,9 @@ void Projectile::Fly(double dt) {
     if (LifeTime > Life) bFinished = 1;
 
     const double d = dt * vx;
-    const BallStop stop = bMayLand ? FlyingBallStop(Level, x, y, d) : BallStop{};
-    if (stop.met) {
-        x = stop.x;
+    const BallObstacle met = bMayLand && d != 0.0 ? FindBallObstacle(Level, x, y, d > 0.0) : BallObstacle{};
+    if (BallReaches(met, x, d)) {
+        x = met.stopAt;
         bFinished = 1;
     } else {
         x += d;
