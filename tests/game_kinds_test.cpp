@@ -48,13 +48,6 @@ struct KindCase {
 class GameKindsTest : public test::GameOnShippedData, public ::testing::WithParamInterface<KindCase> {
 protected:
     Monster& M(std::size_t i) { return *game.Monsters[i]; }
-    bool FramesUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
