@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -39,15 +40,19 @@ bool CopyRunFolder() {
     return !error;
 }
 
+// The demo, and frames as fast as they come rather than at the display's retrace.
 bool AskForTheDemo() {
     const fs::path config = runCopy / "Data" / "Config" / "Config.ini";
     std::ifstream in(config);
     std::stringstream text;
     text << in.rdbuf();
     std::string settings = text.str();
-    const std::size_t at = settings.find("DemoMode=");
-    if (at == std::string::npos) return false;
-    settings.replace(at, settings.find('\n', at) - at, "DemoMode=1");
+    for (const char* setting : {"DemoMode=1", "Vsync=0"}) {
+        const std::string key(setting, std::string_view(setting).find('=') + 1);
+        const std::size_t at = settings.find(key);
+        if (at == std::string::npos) return false;
+        settings.replace(at, settings.find('\n', at) - at, setting);
+    }
     std::ofstream(config) << settings;
     return true;
 }
