@@ -285,4 +285,6 @@ const SoundFile kSoundFiles[70] = {
 void LoadSounds() {
     constexpr int kEffectMaxPlays = 4;
     for (const SoundFile& file : kSoundFiles) *file.global = new Sound(file.path, kEffectMaxPlays, false);
+    // Every play the effects can have at once, so that playing one never grows the list.
+    PlayingChannels.reserve(std::size(kSoundFiles) * kEffectMaxPlays);
 }
