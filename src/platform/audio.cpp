@@ -40,9 +40,15 @@ struct PlaySlot {
     std::uint64_t play = 0;
 };
 
+// A sample's decoding: its job's number at the decoder, and the chunk to come.
+struct Decoding {
+    std::uint64_t job = 0;
+    std::future<Mix_Chunk*> chunk;
+};
+
 struct Sample {
     Mix_Chunk* chunk = nullptr;
-    std::future<Mix_Chunk*> decoding;  // while the decoder has it
+    Decoding decoding;  // while the decoder has it
     std::vector<PlaySlot> slots;
 };
 
@@ -76,22 +82,42 @@ SDL_RWops* ReadOnlyMemory(const void* data, std::size_t size) {
 // program's thread once the device is open: they only read its settings.
 class Decoder {
 public:
-    std::future<Mix_Chunk*> Decode(std::vector<std::uint8_t> bytes) {
+    Decoding Decode(std::vector<std::uint8_t> bytes) {
         std::packaged_task<Mix_Chunk*()> job([bytes = std::move(bytes)] {
             SDL_RWops* source = ReadOnlyMemory(bytes.data(), bytes.size());
             return source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
         });
-        std::future<Mix_Chunk*> decoded = job.get_future();
+        Decoding decoding{0, job.get_future()};
         {
             const std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
+            decoding.job = ++lastJob;
+            jobs.push_back({lastJob, std::move(job)});
             if (workers.size() < kWorkers) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
         }
         wake.notify_one();
-        return decoded;
+        return decoding;
+    }
+
+    // A job that no decoder has taken yet runs on the caller's thread: the program's
+    // thread does not wait for threads that run behind it.
+    void RunHereIfWaiting(std::uint64_t number) {
+        std::packaged_task<Mix_Chunk*()> job;
+        {
+            const std::lock_guard lock(mutex);
+            const auto it = std::find_if(jobs.begin(), jobs.end(), [number](const Job& j) { return j.number == number; });
+            if (it == jobs.end()) return;
+            job = std::move(it->task);
+            jobs.erase(it);
+        }
+        job();
     }
 
 private:
+    struct Job {
+        std::uint64_t number = 0;
+        std::packaged_task<Mix_Chunk*()> task;
+    };
+
     void Work(std::stop_token stop) {
         // Behind the program's thread: the pictures of start-up come first.
         SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
@@ -100,7 +126,7 @@ private:
             {
                 std::unique_lock lock(mutex);
                 if (!wake.wait(lock, stop, [this] { return !jobs.empty(); })) return;
-                job = std::move(jobs.front());
+                job = std::move(jobs.front().task);
                 jobs.pop_front();
             }
             job();
@@ -110,7 +136,8 @@ private:
     const std::size_t kWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
     std::mutex mutex;
     std::condition_variable_any wake;
-    std::deque<std::packaged_task<Mix_Chunk*()>> jobs;
+    std::deque<Job> jobs;
+    std::uint64_t lastJob = 0;
     std::vector<std::jthread> workers;  // last: they stop and are joined first
 };
 
@@ -121,7 +148,9 @@ Decoder& TheDecoder() {
 
 // The sample once its decoding is done (its chunk null when the data did not decode).
 Sample& Decoded(Sample& sample) {
-    if (sample.decoding.valid()) sample.chunk = sample.decoding.get();
+    if (!sample.decoding.chunk.valid()) return sample;
+    TheDecoder().RunHereIfWaiting(sample.decoding.job);
+    sample.chunk = sample.decoding.chunk.get();
     return sample;
 }
 
@@ -156,7 +185,7 @@ int ChannelForNewPlay() {
     return channel;
 }
 
-SampleHandle AddSample(std::future<Mix_Chunk*> decoding, int maxPlays) {
+SampleHandle AddSample(Decoding decoding, int maxPlays) {
     Device& d = TheDevice();
     const SampleHandle handle = NewHandle();
     Sample& sample = d.samples[handle];
