@@ -11,9 +11,7 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +80,19 @@ SDL_RWops* ReadOnlyMemory(const void* data, std::size_t size) {
 // program's thread once the device is open: they only read its settings.
 class Decoder {
 public:
+    Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    // The decoders finish the jobs left, then end.
+    ~Decoder() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (SDL_Thread* worker : workers) SDL_WaitThread(worker, nullptr);
+    }
+
     Decoding Decode(std::vector<std::uint8_t> bytes) {
         std::packaged_task<Mix_Chunk*()> job([bytes = std::move(bytes)] {
             SDL_RWops* source = ReadOnlyMemory(bytes.data(), bytes.size());
@@ -92,7 +103,11 @@ public:
             const std::lock_guard lock(mutex);
             decoding.job = ++lastJob;
             jobs.push_back({lastJob, std::move(job)});
-            if (workers.size() < kWorkers) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+            // SDL's threads, not the library's: SDL frees what a thread kept of its
+            // errors only when the thread is its own. Without a decoder the job waits
+            // for its first use, which runs it.
+            if (workers.size() < kWorkers)
+                if (SDL_Thread* worker = SDL_CreateThread(&Decoder::Work, "sample decoder", this)) workers.push_back(worker);
         }
         wake.notify_one();
         return decoding;
@@ -118,14 +133,20 @@ private:
         std::packaged_task<Mix_Chunk*()> task;
     };
 
-    void Work(std::stop_token stop) {
+    static int Work(void* decoder) {
         // Behind the program's thread: the pictures of start-up come first.
         SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+        static_cast<Decoder*>(decoder)->Work();
+        return 0;
+    }
+
+    void Work() {
         for (;;) {
             std::packaged_task<Mix_Chunk*()> job;
             {
                 std::unique_lock lock(mutex);
-                if (!wake.wait(lock, stop, [this] { return !jobs.empty(); })) return;
+                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+                if (jobs.empty()) return;
                 job = std::move(jobs.front().task);
                 jobs.pop_front();
             }
@@ -133,12 +154,13 @@ private:
         }
     }
 
-    const std::size_t kWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
+    const std::size_t kWorkers = static_cast<std::size_t>(std::clamp(SDL_GetCPUCount(), 2, 5) - 1);
     std::mutex mutex;
-    std::condition_variable_any wake;
+    std::condition_variable wake;
     std::deque<Job> jobs;
     std::uint64_t lastJob = 0;
-    std::vector<std::jthread> workers;  // last: they stop and are joined first
+    bool stopping = false;
+    std::vector<SDL_Thread*> workers;
 };
 
 Decoder& TheDecoder() {
