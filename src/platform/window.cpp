@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "platform/gfx.h"
+#include "platform/input.h"
 
 namespace platform {
 
@@ -187,6 +189,7 @@ void PostKeyMessage(unsigned message, WPARAM virtualKey) {
 }
 
 bool HasKeyboardFocus() {
+    if (const std::optional<bool> focused = TestInputFocus()) return *focused;
     return mainWindow != nullptr && SDL_GetKeyboardFocus() == mainWindow->sdl;
 }
 

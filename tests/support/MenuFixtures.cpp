@@ -58,6 +58,13 @@ void ResetMenuState() {
     nMusicVolume = 50;
     nSoundVolume = 100;
     fUiFrameTime = 0.0;
+    bEntryFirstCall = 1;
+    HighscoreEditRows = {};
+    HighscoreEditScores = {};
+    bJoyRepeatLock = false;
+    JoyRepeatTime = 0;
+    fPromptBlinkTime = 0.0;
+    bPromptVisible = false;
 }
 
 MenuOnShippedData::MenuOnShippedData(bool standInMenuPictures) {
