@@ -41,11 +41,6 @@ protected:
         menu->DoAction(A::AdvancedOptions);
         panel = menu->pControlsPanel.get();
     }
-    void TearDown() override {
-        g_Input->ReleaseDirectInput();
-        UseRealInput();
-        MenuOnStandInPictures::TearDown();
-    }
     void Load(const std::string& file) {
         test::WriteFile(kControlsFile, file);
         panel->LoadControls();

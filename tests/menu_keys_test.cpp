@@ -258,16 +258,6 @@ protected:
         ASSERT_TRUE(pJoystick);
         Posted();  // whatever the window had queued
     }
-    void TearDown() override {
-        g_Input->ReleaseDirectInput();
-        UseRealInput();
-        UseRealClock();
-        nJoyPlusX = nJoyMinusX = nJoyPlusY = nJoyMinusY = 100;
-        nJoyFire = nJoyJump = nJoyESC = 0;
-        bJoyRepeatLock = false;
-        JoyRepeatTime = 0;
-        MenuKeysTest::TearDown();
-    }
     // The key messages queued since the last look, as "down 13", "up 37" and so on.
     static std::vector<std::string> Posted() {
         std::vector<std::string> keys;

@@ -41,13 +41,8 @@ protected:
     ~MenuSessionTest() override {
         Stop();
         SetMessageBoxObserver(nullptr);
-        UseRealInput();
-        UseRealClock();
-        test::ResetMenuState();
-        nJoyPlusX = nJoyMinusX = nJoyPlusY = nJoyMinusY = 100;
-        nJoyFire = nJoyJump = nJoyESC = 0;
-        ControlKeys = ControlKeySet{};
     }
+    // The program started afresh: its run-long values as a new process has them.
     void Start() {
         test::ResetMenuState();
         CreateSingletons();
