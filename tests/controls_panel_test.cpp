@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,28 @@ TEST_F(ControlsPanelTest, DefaultIsWrittenAtOnceAndCancelKeepsIt) {
     HoldKey(45);
     menu->DoAction(A::AdvancedOptionCancel);
     EXPECT_EQ(Codes()[5], 29);
+}
+
+// Every key's and button's name fits inside its box's field, 20 to 210 across with the
+// name centred at 115.
+TEST_F(ControlsPanelTest, EveryNameFitsItsBox) {
+    constexpr int kRoom = 190 - 2 * 8;  // the field less its rounded ends
+    int widest = 0;
+    std::string widestName;
+    for (int code = -1; code < 256; ++code) {
+        const char* name = nullptr;
+        Input::KeyName(static_cast<short>(code), &name);
+        if (name == nullptr) continue;
+        std::string upper(name);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const int width = menu->ScoreFont.GetTextWidth(1.0, upper.c_str());
+        if (width > widest) {
+            widest = width;
+            widestName = upper;
+        }
+    }
+    EXPECT_LE(widest, kRoom) << widestName;
+    EXPECT_LE(menu->ScoreFont.GetTextWidth(1.0, "BUTTON 32"), kRoom);
 }
 
 }  // namespace
