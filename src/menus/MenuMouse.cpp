@@ -14,7 +14,6 @@ namespace {
 
 namespace B = MenuButtonId;
 namespace A = MenuAction;
-
 namespace P = MenuPicture;
 
 // The vertical-sync switch is this square at its picture's top-left corner.
@@ -117,11 +116,6 @@ void Menu::PressPlayerList(int x, int y) {
     if (!(PlayerRowsY + kRowsTop < y && y < PlayerRowsY + kRowsBottom && PlayerWindowX + kRowsLeft < x &&
           x < PlayerWindowX + kRowsRight))
         return;
-    if (count == 1) {
-        Picture(P::PlayerSelected).Y = PlayerRowsY;
-        Picture(P::Slider).Y = SliderTop;
-        return;
-    }
     const int row = (y - PlayerRowsY - kRowsTop) / kPlayerRowPitch;
     if (nFirstRow + row >= count) return;
     PackManager.nPlayer = nFirstRow + row;
