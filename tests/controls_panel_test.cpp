@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Singletons.h"
-#include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "gamedata/Controls.h"
@@ -27,17 +25,11 @@ using namespace platform;
 
 constexpr const char* kControlsFile = "Data/Config/Controls.ini";
 
-class ControlsPanelTest : public test::MenuOnStandInPictures {
+class ControlsPanelTest : public test::MenuWithTestDevices {
 protected:
     void SetUp() override {
-        UseTestInput();
-        SetTestFocus(true);
-        AttachTestJoystick(true);
-        MenuOnStandInPictures::SetUp();
+        MenuWithTestDevices::SetUp();
         if (HasFatalFailure()) return;
-        Build();
-        ASSERT_EQ(g_Input->InitDirectInput(nullptr, hMainWnd), S_OK);
-        g_Input->AcquireInput(hMainWnd, 1);
         menu->DoAction(A::MainOptions);
         menu->DoAction(A::AdvancedOptions);
         panel = menu->pControlsPanel.get();

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Singletons.h"
-#include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "gamedata/Controls.h"
@@ -26,14 +24,8 @@ namespace A = MenuAction;
 namespace B = MenuButtonId;
 using namespace platform;
 
-class MenuKeysTest : public test::MenuOnStandInPictures {
+class MenuKeysTest : public test::MenuBuiltOnStandIns {
 protected:
-    void SetUp() override {
-        MenuOnStandInPictures::SetUp();
-        if (HasFatalFailure()) return;
-        Build();
-        nDifficulty = 1;
-    }
     void Down(unsigned key) { menu->OnKeyDown(static_cast<int>(key)); }
     void Up(unsigned key) { menu->OnKeyUp(static_cast<int>(key)); }
     void Key(unsigned key) {
@@ -244,17 +236,11 @@ TEST_F(MenuKeysTest, AWaitingBindingBoxTakesTheKeysButEscape) {
 }
 
 // The controller, polled once a frame, posts key messages to the window.
-class MenuJoystickTest : public MenuKeysTest {
+class MenuJoystickTest : public test::MenuWithTestDevices {
 protected:
     void SetUp() override {
-        UseTestClock(10000);
-        UseTestInput();
-        SetTestFocus(true);
-        AttachTestJoystick(true);
-        MenuKeysTest::SetUp();
+        MenuWithTestDevices::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(g_Input->InitDirectInput(nullptr, hMainWnd), S_OK);
-        g_Input->AcquireInput(hMainWnd, 1);
         ASSERT_TRUE(pJoystick);
         Posted();  // whatever the window had queued
     }

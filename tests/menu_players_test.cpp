@@ -22,14 +22,8 @@ namespace B = MenuButtonId;
 namespace P = MenuPicture;
 using namespace platform;
 
-class MenuPlayersTest : public test::MenuOnStandInPictures {
+class MenuPlayersTest : public test::MenuBuiltOnStandIns {
 protected:
-    void SetUp() override {
-        MenuOnStandInPictures::SetUp();
-        if (HasFatalFailure()) return;
-        Build();
-        nDifficulty = 1;
-    }
     PackManager& Packs() { return menu->PackManager; }
     // The Normal table with scores 1000, 900, ... 100 by players P0 to P9.
     void FillTable() {
