@@ -12,6 +12,7 @@
 #include "app/Singletons.h"
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
+#include "engine/Sound.h"
 #include "gamedata/Controls.h"
 #include "hero/Hero.h"
 #include "platform/clock.h"
@@ -50,11 +51,16 @@ protected:
         ASSERT_EQ(InitApp(), S_OK);
         Frames(30);  // the menu fades in
     }
-    // The end of the program, which writes the player file.
+    // The end of the program, which writes the player file; the sounds go as the
+    // process's end takes them.
     void Stop() {
         if (!running) return;
         TeardownApp();
         DestroySingletons();
+        for (const SoundFile& file : kSoundFiles) {
+            delete *file.global;
+            *file.global = nullptr;
+        }
         running = false;
     }
     // One frame of 20 ms, then the window's messages as the loop dispatches them.
