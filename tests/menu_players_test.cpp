@@ -291,7 +291,9 @@ TEST_F(MenuPlayersTest, DeletingTheCurrentPlayer) {
         EXPECT_EQ(HighlightRow(), c.row) << at;
         EXPECT_EQ(Packs().Players[static_cast<std::size_t>(Packs().nPlayer)], c.name) << at;
         ExpectListsWhole();
-        if (c.count == 2) EXPECT_EQ(menu->Picture(P::Slider).Y, menu->SliderTop);
+        if (c.count == 2) {
+            EXPECT_EQ(menu->Picture(P::Slider).Y, menu->SliderTop);
+        }
     }
     // With one player left Delete cannot be pressed.
     Frame();

@@ -152,6 +152,8 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(fWorldScroll),
         // gameplay/EffectLists.h
         KEEP(Effects),
+        // gameplay/Game.h
+        KEEP(pfnPlayNextMusic),
         // gameplay/GameInterface.h
         KEEP(bBossBarShown), KEEP(nEndReason),
         // gameplay/RuleGlobals.h
