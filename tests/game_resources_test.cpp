@@ -404,15 +404,21 @@ std::string OneGlyphFont() {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-// Every picture is `id` pixels wide and one high, every record has NumFrames `id`, so a
-// slot shows which file it was loaded from. One picture or record can be left out.
+// Every picture is `id` pixels wide, every record has AnimSpeed `id`, so a slot shows
+// which file it was loaded from. The records' frames are one pixel each, and the
+// narrowest pictures are cut into enough squares to hold the frames of every record,
+// up to the highest frame the game sets. One picture or record can be left out.
+constexpr int kRecordFrames = 20;
+
 class ScratchData {
 public:
     explicit ScratchData(const Group& group) : group(group) {
         for (const Picture& p : group.pictures) pictureIds.emplace(p.path, static_cast<int>(pictureIds.size()) + 1);
         for (const Record& r : group.records) recordIds.emplace(r.Key(), static_cast<int>(recordIds.size()) + 1);
-        for (const auto& [path, id] : pictureIds)
-            test::WritePicture(DiskPath(path), platform::Image{id, 1, std::vector<std::uint32_t>(id, 0xFFFFFFFF)});
+        for (const auto& [path, id] : pictureIds) {
+            const int height = kRecordFrames / (id * id) * id + 1;
+            test::WritePicture(DiskPath(path), platform::Image{id, height, std::vector<std::uint32_t>(id * height, 0xFFFFFFFF)});
+        }
         for (const Picture& p : group.pictures)
             if (p.font != nullptr) test::WriteFile(DiskPath(p.description), OneGlyphFont());
         WriteSettings("");
@@ -434,9 +440,9 @@ public:
                                         [&](const auto& s) { return Upper(s.first) == Upper(r.section); });
             if (section == sections.end()) section = sections.insert(sections.end(), {r.section, ""});
             const std::string& p = r.prefix;
-            section->second += p + "_NumFrames=" + std::to_string(recordIds.at(r.Key())) + "\n" + p +
+            section->second += p + "_NumFrames=" + std::to_string(kRecordFrames) + "\n" + p +
                                "_FramesInLine=1\n" + p + "_Frame=0\n" + p + "_FrameWidth=1\n" + p +
-                               "_FrameHeight=1\n" + p + "_AnimSpeed=0.5\n";
+                               "_FrameHeight=1\n" + p + "_AnimSpeed=" + std::to_string(recordIds.at(r.Key())) + "\n";
         }
         for (const auto& [file, sections] : files) {
             std::string text;
@@ -544,7 +550,7 @@ protected:
             }
         }
         for (const Record& r : g.records)
-            EXPECT_EQ(r.entry->NumFrames, data.RecordId(r)) << r.settings << " " << r.prefix << " is not in its entry";
+            EXPECT_EQ(r.entry->AnimSpeed, data.RecordId(r)) << r.settings << " " << r.prefix << " is not in its entry";
         std::vector<const Picture*> all;
         for (const Picture& p : g.pictures) all.push_back(&p);
         EXPECT_EQ(Listed(textures, sets), Slots(all));
@@ -667,6 +673,29 @@ TEST_F(GameResourcesTest, AMissingWalkPictureStopsTheRedKindAfterRun) {
     resources->ReleaseMonsterKind(MonsterKind::Red);
     EXPECT_TRUE(RedMonsterTextures.Run.Textures.empty());
     EXPECT_TRUE(resources->KindSetLists[0].empty());
+}
+
+// Drawing skips frames a picture lacks, but the data is wrong: the load says so and goes
+// on.
+TEST_F(GameResourcesTest, RecordsAskingForFramesTheyCannotShowAreReported) {
+    const Group g = KindGroup(MonsterKind::Red);
+    ScratchData data(g);
+    std::string settings = test::ReadFile("Data/Config/RedMonster.ini");
+    const std::string frames = "_NumFrames=" + std::to_string(kRecordFrames) + "\n";
+    for (const auto& [prefix, count] : {std::pair<std::string, std::string>{"Run", "400"}, {"Walk", "3"}}) {
+        const std::size_t at = settings.find(prefix + frames);
+        ASSERT_NE(at, std::string::npos) << prefix;
+        settings.replace(at, prefix.size() + frames.size(), prefix + "_NumFrames=" + count + "\n");
+    }
+    test::WriteFile("Data/Config/RedMonster.ini", settings);
+    platform::ForgetDirectoryListings();
+
+    EXPECT_EQ(resources->LoadMonsterKind(MonsterKind::Red), S_OK);
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Run_NumFrames 400 goes past the frames of - Data\\Game\\Monsters\\Red\\Run.dds",
+                         "Walk_NumFrames 3 stops short of frame 5, which the game sets, in - Data\\Config\\RedMonster.ini",
+                     }));
+    for (const Picture& p : g.pictures) EXPECT_TRUE(p.Loaded()) << p.path;
 }
 
 // A load that fails anywhere in a group ends the group there: what was asked before it

@@ -181,7 +181,12 @@ private:
     // One time step of the rules, then the animate pass.
     void RunStep(double length);
     void UpdateDyingHero();
+    // The monsters' side of a step (GameMonsters.cpp).
+    void CheckMonsterBumps();
+    void CountClimbingMonsters();
+    // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
+    void BlockHeroWithSnowballs();
     void TakeThrowRequest();
     // The bonus the hero touched: its effect, points, popup and sound.
     void TakeBonus(Bonus& bonus);

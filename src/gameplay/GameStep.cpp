@@ -52,10 +52,10 @@ void Game::RunStep(double length) {
     // Not yet built: the Boss hint (ShowHint with HintTexts.Boss at kHintX, kHintY,
     // kHintDelay), once for each boss (its bBossHintShown) and never during the hero's
     // entry.
-    // Not yet built: the monsters turning at each other (CheckMonsterBumps), the pushed
-    // and rolling snowballs (UpdateRollingSnowballs) and what they knock out
-    // (CheckRollingSnowballHits).
-    // Not yet built: nClimbingMonsters, the monsters whose climb or drop timer runs.
+    CheckMonsterBumps();
+    // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what
+    // they knock out (CheckRollingSnowballHits).
+    CountClimbingMonsters();
     // Not yet built: the ghosts, which chase the hero, leave when he is dead and are
     // removed when finished.
     // Not yet built: the clock, off boss levels: its wait sound while it leaves, the
@@ -76,8 +76,7 @@ void Game::RunStep(double length) {
     // Not yet built: the knocked monsters that finished drop their bonus (DropBonus), burst
     // into ice splinters (BurstIceSplinters at their posx, posy) with sndFrozen_Explode
     // and are removed; the others fly on.
-    // Not yet built: the big snowballs at rest block the hero (BlockRects, BlockLeft,
-    // BlockRight), and with each one ShowFirstSnowballHint.
+    BlockHeroWithSnowballs();
 
     TakeThrowRequest();
 
@@ -123,22 +122,6 @@ void Game::UpdateDyingHero() {
         pHero->Init();
         pHero->ResetPowerUps();
     }
-}
-
-void Game::StepMonsters() {
-    for (std::size_t i = 0; i < Monsters.size(); ++i) {
-        GameObject* monster = Monsters.Object(i);
-        monster->HeroX = pHero->posx;
-        monster->HeroY = pHero->posy;
-        monster->HeroColumn = pHero->column;
-        monster->HeroRow = pHero->row;
-        // Not yet built: under the Teapot, a minion stops its first kind of upward jump
-        // after two.
-        monster->Update();
-        // Not yet built: a hero riding inside this rolling snowball moves with it, then
-        // its bLastMonster = 0.
-    }
-    // Not yet built: the one monster left has bLastMonster = 1.
 }
 
 void Game::TakeThrowRequest() {

@@ -18,15 +18,6 @@ constexpr double kLandingShake = 10.0;
 constexpr double kLandingShakeDecay = 0.5;
 constexpr int kLandingShakeSlot = 0;
 
-// The ground search: no floor for a bottom above the screen or this low, none looked
-// for below kLastProbe, and kNoGround for none.
-constexpr double kLowestBottom = 539.0;
-constexpr int kLastProbe = 578;
-constexpr int kNoGround = 1539;
-// Fallen below 2 x Height + kWrapDepth, it comes back in at the top.
-constexpr double kWrapDepth = 570.0;
-constexpr double kWrapFootY = -10.0;
-
 bool InBoxWorld() { return nWorld >= 0 && nWorld <= 3; }
 
 // The world's box height: centre to bottom.
@@ -36,11 +27,6 @@ int BoxHeight() {
     return InBoxWorld() ? heights[nWorld] : 0;
 }
 
-int ColumnAt(double x) { return static_cast<int>((x + 40.0) * 0.025); }
-// The row of the box's body, and the row of the pixel just above its bottom.
-int BodyRowAt(double footY) { return static_cast<int>((footY - 35.0 + 40.0) * 0.025); }
-int FeetRowAt(double footY) { return static_cast<int>((footY - 1.0 + 40.0) * 0.025); }
-
 }  // namespace
 
 BonusBox::BonusBox(double x, double footY) : x(x), FootY(footY) {
@@ -49,7 +35,7 @@ BonusBox::BonusBox(double x, double footY) : x(x), FootY(footY) {
     vx = 0.0;
     vy = kRestingFall;
     GroundY = static_cast<int>(footY);
-    column = ColumnAt(x);
+    column = GridColumnAt(x);
     row = BodyRowAt(footY);
     CollideRect_Width = BonusBoxParams.CollideRect_Width;
     CollideRect_Height = BonusBoxParams.CollideRect_Height;
@@ -62,7 +48,7 @@ HRESULT BonusBox::Init() {
     vy_maxfall = BonusBoxParams.vy_maxfall;
     vx = 0.0;
     vy = kRestingFall;
-    column = ColumnAt(x);
+    column = GridColumnAt(x);
     TargetRow = BodyRowAt(FootY);
     FootY -= kDropHeight;
     y = FootY - Height;
@@ -76,34 +62,25 @@ void BonusBox::Update() {
     const double dt = fStepTime;
     if (dt == 0.0) return;
     ProbeX = ProbeColumn = ProbeRow = ProbeResult = 0;
-    column = ColumnAt(x);
+    column = GridColumnAt(x);
     row = BodyRowAt(FootY);
 
     FindGround();
     if (OnGround) {
         // Standing, the bottom follows the floor: a slope's surface at its x, else a
         // block's top below.
-        const double dx = x - (column * kCellSize - kCellSize);
-        if (GetBlock(column, row) == kDiagRlUp) {
-            FootY = GroundY = static_cast<int>(row * kCellSize - dx);
-            GroundType = 1;
-        } else if (GetBlock(column, row + 1) == kDiagRlUp) {
-            FootY = GroundY = static_cast<int>((row + 1) * kCellSize - dx);
-            GroundType = 1;
-        } else if (GetBlock(column, row) == kDiagLrUp) {
-            FootY = GroundY = static_cast<int>(dx + row * kCellSize - kCellSize);
-            GroundType = 2;
-        } else if (GetBlock(column, row + 1) == kDiagLrUp) {
-            FootY = GroundY = static_cast<int>(dx + row * kCellSize);
-            GroundType = 2;
-        } else if (GetBlock(column, row + 1) == kBlockCell) {
-            GroundY = row * kCellSize;
+        const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, x);
+        if (floor.kind == FloorUnderFeet::Kind::Slope) {
+            FootY = GroundY = floor.y;
+            GroundType = floor.groundType;
+        } else if (floor.kind == FloorUnderFeet::Kind::Block) {
+            GroundY = floor.y;
             if (GroundY > FootY) FootY = GroundY;
             GroundType = 0;
         }
     }
     if (FootY > 2 * Height + kWrapDepth) FootY = kWrapFootY;
-    column = ColumnAt(x);
+    column = GridColumnAt(x);
     row = BodyRowAt(FootY);
 
     if (vy < vy_maxfall) {
@@ -138,13 +115,13 @@ void BonusBox::Update() {
     y = FootY - Height;
 
     if (!bArrived && row >= TargetRow) bArrived = 1;
-    column = ColumnAt(x);
+    column = GridColumnAt(x);
     row = FeetRowAt(FootY);
     UpdateCollideRect();
 }
 
 void BonusBox::FindGround() {
-    if (FootY <= 0.0 || FootY >= kLowestBottom) {
+    if (FootY <= 0.0 || FootY >= kLowestFeet) {
         GroundY = kNoGround;
         return;
     }
@@ -154,32 +131,13 @@ void BonusBox::FindGround() {
         const int r = p / kCellSize;
         // Until it has come down to its spot's row it falls through every floor.
         if (bArrived || r >= TargetRow) {
-            switch (GetBlock(column, r)) {
-                case kEmptyCell:
-                    candidate = 0;
-                    GroundType = 0;
-                    break;
-                case kBlockCell:
-                    candidate = r * kCellSize - kCellSize;
-                    GroundType = 0;
-                    break;
-                case kDiagRlUp:
-                    candidate = static_cast<int>(r * kCellSize - dx);
-                    GroundType = 1;
-                    break;
-                case kDiagLrUp:
-                    candidate = static_cast<int>(dx + r * kCellSize - kCellSize);
-                    GroundType = 2;
-                    break;
-                default:
-                    break;
-            }
+            ProbeCellGround(GetBlock(column, r), r, dx, candidate, GroundType);
             if (candidate >= FootY && GetBlock(column, r - 1) == kEmptyCell) {
                 GroundY = candidate;
                 return;
             }
         }
-        if (p >= kLastProbe) {
+        if (p >= kLastGroundProbe) {
             GroundY = kNoGround;
             return;
         }

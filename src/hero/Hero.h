@@ -37,20 +37,6 @@ struct HeroAction {
     double Delay = 0.0;  // time units
 };
 
-// An animation kept once per facing, so that each facing keeps its own frame. The
-// facing-left record is drawn mirrored.
-struct AnimPair {
-    AnimParams Left;
-    AnimParams Right;
-
-    AnimParams& Facing(int facingLeft) { return facingLeft ? Left : Right; }
-    AnimParams& Other(int facingLeft) { return facingLeft ? Right : Left; }
-    void Rewind() {
-        Left.Frame = 0.0;
-        Right.Frame = 0.0;
-    }
-};
-
 // His snowballs with the Power bonus (they freeze twice as fast) and with the Range
 // bonus (they fly further); 1.0 without.
 inline constexpr double kPowerUpPower = 2.0;
