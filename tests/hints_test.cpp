@@ -166,6 +166,17 @@ TEST_F(HintsTest, AHintBecomesOneLetterAGlyphSpreadFromTheMiddle) {
     }
 }
 
+TEST_F(HintsTest, EveryShippedHintHasAllItsLettersAndFitsTheScreen) {
+    for (const std::string* hint : {&HintTexts.Great, &HintTexts.Nice, &HintTexts.Good, &HintTexts.Wow,
+                                    &HintTexts.Helicopter, &HintTexts.Boss, &HintTexts.FirstSnowball}) {
+        SCOPED_TRACE(*hint);
+        const std::vector<GlyphQuad> glyphs = Layout(*hint);
+        ASSERT_EQ(glyphs.size(), hint->size()) << "a letter the font lacks leaves no gap";
+        EXPECT_GE(glyphs.front().x - HintFont.nCellWidth / 2, 20.0);
+        EXPECT_LE(glyphs.back().x + HintFont.nCellWidth / 2, 780.0);
+    }
+}
+
 TEST_F(HintsTest, ATextWithoutLettersStillSoundsAndLeavesTheScreenFree) {
     const test::PlayedSounds played;
     game.ShowHint("", 400.0, 300.0, 350);

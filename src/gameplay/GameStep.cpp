@@ -6,7 +6,6 @@
 #include "engine/GameState.h"
 #include "engine/Sound.h"
 #include "gamedata/Level.h"
-#include "gamedata/Parameters.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
@@ -129,8 +128,8 @@ void Game::TakeThrowRequest() {
     if (!hero.bThrowRequest || hero.bFinished || hero.bInSnowball) return;
     // Not yet built: the kick, which takes the request first: the first big snowball at
     // rest on the ground that the hero touches (its box widened by 2 px a side) rolls
-    // away from him, for 500 points with a popup, nKicks + 1, bKicked, ChainScore 1000
-    // and sndHero_Kick.
+    // away from him, for 500 points (AwardPoints at its posx, posy), nKicks + 1,
+    // bKicked, ChainScore 1000 and sndHero_Kick.
     hero.bThrowRequest = 0;
     // Not yet built: the Snowball, from (posx - 2 or posx + 2 by the facing, posy - 4)
     // at vx_start x Range away from him and vy_start, with his Power and Range.
