@@ -66,19 +66,9 @@ void BonusBox::Update() {
     row = BodyRowAt(FootY);
 
     FindGround();
-    if (OnGround) {
-        // Standing, the bottom follows the floor: a slope's surface at its x, else a
-        // block's top below.
-        const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, x);
-        if (floor.kind == FloorUnderFeet::Kind::Slope) {
-            FootY = GroundY = floor.y;
-            GroundType = floor.groundType;
-        } else if (floor.kind == FloorUnderFeet::Kind::Block) {
-            GroundY = floor.y;
-            if (GroundY > FootY) FootY = GroundY;
-            GroundType = 0;
-        }
-    }
+    // Standing, the bottom follows the floor: a slope's surface at its x, else a block's
+    // top below.
+    if (OnGround) FollowFloorUnderFeet(Level, column, row, x, FootY, GroundY, GroundType);
     if (FootY > 2 * Height + kWrapDepth) FootY = kWrapFootY;
     column = GridColumnAt(x);
     row = BodyRowAt(FootY);
