@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,12 +90,33 @@ TEST_F(HeroTest, EntryFlightInGodModeStopsInsideTheFlightBox) {
     }
 }
 
-TEST_F(HeroTest, EntryWithoutUsefulGravityDoesNotAimForEver) {
-    for (double gravity : {0.0, -0.4, 1e-300}) {
-        HeroParams.vy_fall = gravity;
+// Whatever a damaged Hero.ini says about falling, the entry ends within about six
+// seconds of game time with the hero standing on his start cell.
+TEST_F(HeroTest, EntryEndsOnTheStartCellWhateverTheFallSettings) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double gravity, maxFall;
+    } cases[] = {
+        {"no gravity", 0.0, 9.0},           {"negative gravity", -0.4, 9.0},
+        {"vanishing gravity", 1e-300, 9.0}, {"gravity not a number", nan, 9.0},
+        {"endless gravity", inf, 9.0},      {"gravity beyond the screen", 1e6, 9.0},
+        {"no fall speed", 0.4, 0.0},        {"fall speed upwards", 0.4, -5.0},
+        {"fall speed not a number", 0.4, nan}, {"a crawling fall", 0.4, 1e-6},
+    };
+    for (const auto& c : cases) {
+        HeroParams.vy_fall = c.gravity;
+        HeroParams.vy_maxfall = c.maxFall;
         EnterAt(kFlat, 160, 480);
-        EXPECT_EQ(hero->vy, 0.4) << "no launch";
-        EXPECT_EQ(hero->FootY, 620.0);
+        double time = 0.0;
+        for (; bHeroAppearing && time < 2000.0; time += 1.0) Frame(1.0);
+        EXPECT_EQ(bHeroAppearing, 0) << c.name;
+        EXPECT_LE(time, 510.0) << c.name;
+        EXPECT_EQ(hero->FootY, 520.0) << c.name;
+        EXPECT_EQ(hero->posx, 180.0) << c.name;
+        EXPECT_EQ(hero->OnGround, 1) << c.name;
+        EXPECT_EQ(hero->bActionAnim, 0) << c.name << ": the controls are free";
     }
 }
 

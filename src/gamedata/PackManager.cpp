@@ -6,12 +6,15 @@
 
 #include "engine/GameState.h"
 #include "gamedata/ByteStream.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace {
 
 constexpr const char* kDemoPackPath = "Packs\\ForDemo.lvk";
+// A pack of 22 levels is 37 KB; one of 1 MB would hold over 600.
+constexpr std::size_t kMaxPackBytes = 1 << 20;
 constexpr std::array<const char*, PackManager::kDifficulties> kPackFolders = {
     "Packs\\Easy\\", "Packs\\Normal\\", "Packs\\Hard\\"};
 
@@ -32,7 +35,8 @@ void SortStagePaths(std::vector<std::string>& paths) {
 }
 
 std::vector<LevelRecord> ReadLevelPack(const std::string& gamePath) {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(gamePath);
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(gamePath, kMaxPackBytes).value_or(std::vector<std::uint8_t>{});
     ByteReader in(bytes);
     const auto magic = in.Uint32();
     in.Uint32();  // not used

@@ -24,6 +24,9 @@ public:
     static constexpr std::size_t kMaxPlayers = 127;
     // The file passes every name through a buffer of this size.
     static constexpr std::size_t kMaxNameLength = 100;
+    // The progress a player can have: a difficulty has five stages of 22 levels.
+    static constexpr int kStages = 5;
+    static constexpr int kLevelsPerStage = 22;
 
     PackManager();
     ~PackManager();
@@ -89,6 +92,7 @@ private:
 // have always been ordered into stages.
 void SortStagePaths(std::vector<std::string>& paths);
 
-// The whole records of a pack file: none when it is missing or not a pack, and no
-// more than the file really holds whatever its header counts.
+// The whole records of a pack file: none when it is missing, not a pack or far larger
+// than any pack (over 1 MB), and no more than the file really holds whatever its
+// header counts.
 std::vector<LevelRecord> ReadLevelPack(const std::string& gamePath);

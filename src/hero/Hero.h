@@ -88,6 +88,7 @@ public:
     platform::JoystickState JoyState;
     platform::KeyboardState KeyState{};
     int bAppearSoundPlayed = 0;
+    double EntryTime = 0.0;  // how long the entry flight has lasted
     int StartX = 0;  // top-left corner of the start cell, set by the game before Init
     int StartY = 0;
 
@@ -165,6 +166,8 @@ public:
 
 private:
     void UpdateCollideRect();
+    // The end of an entry flight that cannot land by itself: on the floor of the start cell.
+    void StandOnStartCell();
     // One time step of the demo script.
     void PlayDemoScript();
     // The play controls; the first reads only the flight directions.
