@@ -272,6 +272,22 @@ TEST_F(BonusRulesTest, TheGodBonusLiftsTheHeroIntoFlightWithItsHint) {
     sndHero_Fly->Stop();
 }
 
+TEST_F(BonusRulesTest, ADropAtTheHerosFeetIsPickedUpForThePointsItsPopupShows) {
+    for (const int world : {0, 1, 2, 3}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        nWorld = world;
+        ClearLevelObjects();
+        nDropsToPowerUp = 5;  // a treat
+        const int score = nScore;
+        game.DropBonus(game.pHero->posx, game.pHero->FootY);
+        ASSERT_EQ(game.Bonuses.size(), 1u);
+        Frames(40);
+        EXPECT_TRUE(game.Bonuses.empty()) << "picked up once grown in";
+        ASSERT_EQ(game.ScorePopups.size(), 1u);
+        EXPECT_EQ(std::to_string(nScore - score), game.ScorePopups[0]->Text);
+    }
+}
+
 TEST_F(BonusRulesTest, ABonusIsHadOnlyFullyGrownAndByAHeroAlive) {
     Bonus& growing = PlaceAtHero(BonusKind::Score1);
     growing.Scale = 0.5;

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Each letter starts this much further from the middle of the text than its place.
+// Neighbouring letters start this much further apart than they stand in the text.
 constexpr double kLetterSpread = 200.0;
 constexpr DWORD kWhite = 0xFFFFFFFF;
 
