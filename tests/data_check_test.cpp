@@ -89,9 +89,23 @@ std::vector<Asset> WorldScenery() {
     return scenery;
 }
 
+// The in-game interface: the cursor, the four worlds' status bars, the boss bar, the
+// demo caption, the buttons and the five panels.
+std::vector<Asset> Interface() {
+    std::vector<Asset> assets = {{Loader::TextureSet, "Data\\Menu\\Cursor.dds", ""}};
+    for (int world = 1; world <= 4; ++world)
+        assets.push_back({Loader::Texture, "Data\\Game\\Interface\\StatusPanel" + std::to_string(world) + ".dds", ""});
+    for (const char* picture : {"BossLife.dds", "BossLife0.dds", "BossLife1.dds", "Yes.dds", "No.dds", "Ok.dds",
+                                "Panel_Esc.tga", "Panel_Hint.dds"})
+        assets.push_back({Loader::Texture, std::string("Data\\Game\\Interface\\") + picture, ""});
+    for (const char* strip : {"DemoMovie.dds", "Panel_LC.dds", "Panel_PC.dds", "Panel_GO.dds"})
+        assets.push_back({Loader::TextureSet, std::string("Data\\Game\\Interface\\") + strip, ""});
+    return assets;
+}
+
 std::vector<Asset> GameAssets() {
     std::vector<Asset> all;
-    for (auto section : {LoadingScreen, Fonts, SoundEffects, Music, WorldScenery}) {
+    for (auto section : {LoadingScreen, Fonts, SoundEffects, Music, WorldScenery, Interface}) {
         const std::vector<Asset> assets = section();
         all.insert(all.end(), assets.begin(), assets.end());
     }

@@ -83,7 +83,8 @@ HRESULT InitApp() {
         g_Game->Init();
         nLives = 10;
         SetLoadingStep(11);
-        // Not yet built: the interface.
+        g_Interface->Init();
+        g_Interface->Reset();
         g_Screen->ClearScreen(0xFF000000);
         SetLoadingStep(12);
         pMusic->Play(false);

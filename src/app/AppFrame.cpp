@@ -15,6 +15,10 @@ void DrawFrameRate() {
 
 }  // namespace
 
+void CloseResultPanels() {
+    if (g_Interface) g_Interface->CloseResultPanels();
+}
+
 void AppFrame() {
     // Not yet built: the colour-depth switch.
 
@@ -62,18 +66,19 @@ void AppFrame() {
                 // Not yet built: the next playlist track, forced, unless the level has a boss.
             }
             SetLoadingStep(11);
-            // Not yet built: the interface.
+            g_Interface->Init();
+            g_Interface->Reset();
             g_Screen->ClearScreen(0xFF000000);
             SetLoadingStep(12);
             bStartLevel = false;
         }
         g_World->Update();
-        // Not yet built: updating the interface.
+        g_Interface->Update();
         g_Game->Update();
         g_Screen->BeginScene();
         g_World->Draw();
         g_Game->Draw();
-        // Not yet built: drawing the interface.
+        g_Interface->Draw();
         DrawFrameRate();
         g_Screen->EndScene();
 
@@ -93,14 +98,15 @@ void AppFrame() {
                 bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
                 CopyLevelGrids();
                 g_Game->ResetLevel();
-                // Not yet built: the interface's reset and its just-loaded flag.
+                g_Interface->Reset();
+                g_Interface->bJustLoaded = 0;
                 bLevelDone = 0;
             } else {
                 bLevelDone = 0;
                 if (packs.SelectLevel(packs.nStage + 1, 0)) {
                     nWorld = WorldOfCurrentLevel();
                     g_World->Release();
-                    // Not yet built: releasing the interface.
+                    g_Interface->Release();
                     g_Game->pResources->ReleaseBonusTextures();
                     bNextPack = 1;
                     bStartLevel = true;
@@ -114,13 +120,13 @@ void AppFrame() {
         if (bQuitToMenu || leaveGame) {
             bQuitToMenu = 0;
             g_World->Release();
-            // Not yet built: releasing the interface.
+            g_Interface->Release();
             g_Game->ReleaseAll();
             nGameMode = 0;
             g_Screen->ClearScreen(0xFF000000);
         }
 
-        // Not yet built: closing the result panels by controller button.
+        if (g_Input->IsJoyButtonDown()) CloseResultPanels();
     }
 
     g_Screen->Present();

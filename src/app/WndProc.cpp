@@ -22,7 +22,7 @@ const std::string kNextLevelCode(1, static_cast<char>(VK_F1 + 5));
 void CheckLevelCheats() {
     if (g_Input->MatchTypedWord(bDebugCheats ? kRestartCode : kRestartWord)) {
         g_Game->ResetLevel();
-        // Not yet built: the interface's reset.
+        g_Interface->Reset();
         sndCheat->Play(false);
     }
     // On the last level of a pack the word is used up and nothing happens.
@@ -33,9 +33,26 @@ void CheckLevelCheats() {
         bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
         CopyLevelGrids();
         g_Game->ResetLevel();
-        // Not yet built: the interface's reset.
+        g_Interface->Reset();
         sndCheat->Play(false);
     }
+}
+
+// A mouse message's position: the two 16-bit words of lParam.
+int PointX(LPARAM lParam) { return static_cast<int>(LowWord(static_cast<WPARAM>(lParam))); }
+int PointY(LPARAM lParam) { return static_cast<int>(HighWord(static_cast<WPARAM>(lParam))); }
+
+// The keys of the in-game interface's panels; every key may close a result panel.
+void InterfaceKeyDown(unsigned key) {
+    switch (key) {
+        case VK_RETURN:
+        case VK_LEFT:
+        case VK_RIGHT: g_Interface->OnKeyDown(static_cast<int>(key)); break;
+        case VK_PAUSE:
+        case VK_ESCAPE: g_Interface->OnEscape(); break;
+        default: break;
+    }
+    CloseResultPanels();
 }
 
 }  // namespace
@@ -65,15 +82,27 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             // Letters arrive as capitals, every other key as its key-code character.
             g_Input->PushTypedChar(static_cast<char>(wParam));
             if (nGameMode == 1) CheckLevelCheats();
-            // Not yet built: the word that unlocks every stage in the menu, and the keys
-            // for the in-game interface.
+            // Not yet built: the word that unlocks every stage in the menu.
+            if (nGameMode == 1) InterfaceKeyDown(static_cast<unsigned>(wParam));
             break;
 
         case WM_KEYUP:
+            // Not yet built: every key for the menu.
+            if (nGameMode == 1 && wParam == VK_RETURN) g_Interface->OnKeyUp(static_cast<int>(wParam));
+            break;
+
         case WM_MOUSEMOVE:
+            // Not yet built: the mouse for the menu.
+            break;
+
         case WM_LBUTTONDOWN:
+            // Not yet built: the mouse for the menu.
+            if (nGameMode == 1) g_Interface->OnMouseDown(PointX(lParam), PointY(lParam));
+            break;
+
         case WM_LBUTTONUP:
-            // Not yet built: keys and mouse for the menu and the in-game interface.
+            // Not yet built: the mouse for the menu.
+            if (nGameMode == 1) g_Interface->OnMouseUp(PointX(lParam), PointY(lParam));
             break;
 
         default:

@@ -46,8 +46,10 @@ void Game::RunStep(double length) {
     pHero->Update();
 
     UpdateDyingHero();
-    // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
-    // and his death (CheckHeroDeath), which sends out BurstDeathStars at his posx, posy.
+    if (!pHero->bFinished && !pHero->bInSnowball) {
+        // Not yet built: his pushing (CheckHeroPush).
+        CheckHeroDeath();
+    }
     // Not yet built: the Boss hint (ShowHint with HintTexts.Boss at kHintX, kHintY,
     // kHintDelay), once for each boss (its bBossHintShown) and never during the hero's
     // entry.

@@ -31,6 +31,13 @@ private:
     cairo_t* cr_;
 };
 
+// Paints the rectangle `source` of a finished picture (straight alpha, as ToImage gives
+// it) with its top-left corner at (x, y) of the context: one picture reusing another.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, double x, double y);
+
 // Saves the cairo state on construction and restores it on destruction, so a helper
 // can change the source, transform or clip without leaking it to its caller.
 class SavedState {
