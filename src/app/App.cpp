@@ -88,9 +88,9 @@ HRESULT InitApp() {
         g_Screen->ClearScreen(0xFF000000);
         SetLoadingStep(12);
         pMusic->Play(false);
-        // Not yet built: the menu's next gameplay track, forced.
+        g_Menu->PlayNextMusic(true);
     } else {
-        // Not yet built: the menu.
+        g_Menu->Init();
         pMusic->Play(true);
     }
     bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;

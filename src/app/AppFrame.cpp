@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/App.h"
 #include "app/LevelSetup.h"
 #include "app/Singletons.h"
@@ -5,12 +7,38 @@
 #include "engine/LoadingScreen.h"
 #include "engine/Sound.h"
 #include "gamedata/GameResources.h"
+#include "platform/profile.h"
 
 namespace {
 
 // The frame rate in the top-left corner, when the settings ask for it.
 void DrawFrameRate() {
     if (bShowFPS) g_Screen->DrawFPS(5, 5, 0xFFFF0000);
+}
+
+// The options page asked for the other colour depth (or, with the depth flipped on
+// purpose, for the other vertical sync): the device is made again and the menu with
+// it. Only in full screen and in the menu; elsewhere the request waits.
+void SwitchColourDepth() {
+    if (!bSwitchDepth || !bFullScreen || nGameMode != 0) return;
+    bSwitchDepth = false;
+    g_Menu->Release();
+    ReleaseLoadingScreens();
+    // What the device runs at now: the way back when the new settings fail.
+    const int workingDepth = nScreenDepth;
+    const int workingVSync = d3dpp.bPresentOnRetrace;
+    nDepth = nDepth == 32 ? 16 : 32;
+    if (g_D3D->ReInitD3D(kScreenWidth, kScreenHeight, nDepth, bVSync) >= 0) {
+        platform::ProfileWriteString(kConfigSection, "Depth", std::to_string(nDepth), kConfigPath);
+        platform::ProfileWriteString(kConfigSection, "VSync", std::to_string(bVSync), kConfigPath);
+    } else {
+        // The settings file keeps the settings that work.
+        nDepth = workingDepth;
+        bVSync = workingVSync;
+        g_D3D->ReInitD3D(kScreenWidth, kScreenHeight, nDepth, bVSync);
+    }
+    g_Menu->Init();
+    LoadLoadingScreens();
 }
 
 }  // namespace
@@ -20,7 +48,7 @@ void CloseResultPanels() {
 }
 
 void AppFrame() {
-    // Not yet built: the colour-depth switch.
+    SwitchColourDepth();
 
     if (g_D3D->CheckDevice()) return;
 
@@ -39,14 +67,14 @@ void AppFrame() {
             if (pMusic != nullptr) pMusic->Stop();
             DrawLoadingScreen(false);
             SetLoadingStep(1);
-            // Not yet built: the menu (which clears bReturnToMenu).
+            g_Menu->Init();
         }
         g_Screen->BeginScene();
-        // Not yet built: the menu frame.
+        g_Menu->Frame();
         DrawFrameRate();
         g_Screen->EndScene();
     } else {
-        // Not yet built: the music playlist.
+        g_Menu->PlayNextMusic(false);
         if (bStartLevel) {
             // A new game or a new pack, set up behind the world's loading picture.
             bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
@@ -63,7 +91,8 @@ void AppFrame() {
             } else {
                 g_Game->Init();
                 nLives = nDifficulty == 0 ? 100 : 10;
-                // Not yet built: the next playlist track, forced, unless the level has a boss.
+                // A boss level plays its own music.
+                if (!bBossLevel) g_Menu->PlayNextMusic(true);
             }
             SetLoadingStep(11);
             g_Interface->Init();

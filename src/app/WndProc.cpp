@@ -38,10 +38,6 @@ void CheckLevelCheats() {
     }
 }
 
-// A mouse message's position: the two 16-bit words of lParam.
-int PointX(LPARAM lParam) { return static_cast<int>(LowWord(static_cast<WPARAM>(lParam))); }
-int PointY(LPARAM lParam) { return static_cast<int>(HighWord(static_cast<WPARAM>(lParam))); }
-
 // The keys of the in-game interface's panels; every key may close a result panel.
 void InterfaceKeyDown(unsigned key) {
     switch (key) {
@@ -55,6 +51,18 @@ void InterfaceKeyDown(unsigned key) {
     CloseResultPanels();
 }
 
+// The mouse in client pixels: the menu's in menu mode, the interface's panels in a game.
+void RouteMouse(unsigned message, int x, int y) {
+    if (nGameMode != 0) {
+        if (message == WM_LBUTTONDOWN) g_Interface->OnMouseDown(x, y);
+        else if (message == WM_LBUTTONUP) g_Interface->OnMouseUp(x, y);
+        return;
+    }
+    if (message == WM_MOUSEMOVE) g_Menu->OnMouseMove(x, y);
+    else if (message == WM_LBUTTONDOWN) g_Menu->OnMouseDown(x, y, false);
+    else g_Menu->OnMouseUp(x, y);
+}
+
 }  // namespace
 
 LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -62,10 +70,10 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
         case WM_ACTIVATE:
             if (LowWord(wParam) == WA_INACTIVE) {
                 if (pMusic != nullptr) pMusic->PauseMusic();
-            } else if (nGameMode == 0) {
-                // Not yet built: the menu's own active flag takes the place of the
-                // menu-mode test. Playing a paused stream resumes it with its loop.
-                if (pMusic != nullptr) pMusic->Play(false);
+            } else if (pMusic != nullptr && (g_Menu->bActive || (nGameMode == 1 && pMusic->IsMusicPaused()))) {
+                // Playing a paused stream resumes it with its loop. A game's track goes on
+                // too, where it was paused, instead of ending up skipped.
+                pMusic->Play(false);
             }
             // Only minimising stops the frames; losing the focus does not.
             bAppActive = HighWord(wParam) == 0 ? 1 : 0;
@@ -87,22 +95,14 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             break;
 
         case WM_KEYUP:
-            // Not yet built: every key for the menu.
+            // Not yet built: the key for the menu.
             if (nGameMode == 1 && wParam == VK_RETURN) g_Interface->OnKeyUp(static_cast<int>(wParam));
             break;
 
         case WM_MOUSEMOVE:
-            // Not yet built: the mouse for the menu.
-            break;
-
         case WM_LBUTTONDOWN:
-            // Not yet built: the mouse for the menu.
-            if (nGameMode == 1) g_Interface->OnMouseDown(PointX(lParam), PointY(lParam));
-            break;
-
         case WM_LBUTTONUP:
-            // Not yet built: the mouse for the menu.
-            if (nGameMode == 1) g_Interface->OnMouseUp(PointX(lParam), PointY(lParam));
+            RouteMouse(message, static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
             break;
 
         default:

@@ -50,7 +50,7 @@ toolkit::Image Canvas::ToImage() const {
     return image;
 }
 
-void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, double x, double y) {
+void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, double x, double y, double scale) {
     if (source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > image.width ||
         source.y + source.h > image.height)
         throw toolkit::ToolError("picture", "a painted rectangle lies outside its picture");
@@ -61,6 +61,7 @@ void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, doub
     for (int row = 0; row < source.h; ++row) {
         auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(row) * stride);
         for (int column = 0; column < source.w; ++column) {
+            // Straight colour in, premultiplied for cairo.
             const std::uint32_t p = image.at(source.x + column, source.y + row);
             const std::uint32_t a = p >> 24;
             auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
@@ -68,11 +69,17 @@ void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, doub
         }
     }
     cairo_surface_mark_dirty(surface);
-    cairo_save(cr);
-    cairo_set_source_surface(cr, surface, x, y);
+    SavedState saved(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
-    cairo_restore(cr);
     cairo_surface_destroy(surface);
+}
+
+void PaintImage(cairo_t* cr, const toolkit::Image& image, double x, double y, double scale) {
+    PaintImage(cr, image, PixelRect{0, 0, image.width, image.height}, x, y, scale);
 }
 
 }  // namespace art
