@@ -19,7 +19,6 @@
 #include "hero/Bonus.h"
 #include "hero/BonusBox.h"
 #include "hero/Hero.h"
-#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -46,12 +45,6 @@ protected:
         Land();
         fStepTime = 1.0;
     }
-    void TearDown() override {
-        nWorld = 0;
-        bBossLevel = 0;
-        ShakeSlots[0] = ShakeSlot{};
-    }
-
     BonusBox& Drop(double x, double footY) { return *game.BonusBoxes.Add(new BonusBox(x, footY)); }
 
     // Steps until the box has landed; false after too many.
@@ -59,8 +52,6 @@ protected:
         for (int i = 0; i < 500 && !box.OnGround; ++i) box.Update();
         return box.OnGround != 0;
     }
-
-    test::EffectListsEmptied emptied;
 };
 
 TEST_F(BonusBoxTest, ItFallsFromHighAboveThroughThePlatformOverItsSpotAndLandsOnce) {

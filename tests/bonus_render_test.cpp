@@ -16,7 +16,6 @@
 #include "hero/HintLetter.h"
 #include "hero/ScorePopup.h"
 #include "support/DrawingDevice.h"
-#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -27,10 +26,7 @@ struct Spot {
     int y;
 };
 
-class BonusRenderTest : public test::GameOverScenery, public ::testing::WithParamInterface<int> {
-protected:
-    test::EffectListsEmptied emptied;
-};
+class BonusRenderTest : public test::GameOverScenery, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BonusRenderTest, BonusesPopupsABoxAndAHintShowWhereTheyAre) {
     ASSERT_TRUE(device->Ready());

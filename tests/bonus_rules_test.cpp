@@ -19,7 +19,6 @@
 #include "hero/Hero.h"
 #include "hero/HintLetter.h"
 #include "hero/ScorePopup.h"
-#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -33,12 +32,6 @@ protected:
         game.pHero->nKicks = -1;
         Land();
         fStepTime = 1.0;
-    }
-    void TearDown() override {
-        BonusParams = savedParams;
-        nWorld = 0;
-        bBossLevel = 0;
-        bFirstLevel = 0;
     }
 
     // The first `count` numbers the generator gives from `seed`.
@@ -66,8 +59,6 @@ protected:
         EmptyEffectLists();
     }
 
-    test::EffectListsEmptied emptied;
-    BonusParameters savedParams = BonusParams;
 };
 
 TEST_F(BonusRulesTest, ADropBringsATreatAPowerUpOrGodByTheCountersAndTheGenerator) {
@@ -143,8 +134,6 @@ TEST_F(BonusRulesTest, ADropBringsATreatAPowerUpOrGodByTheCountersAndTheGenerato
         EXPECT_EQ(bonus.y, 300.0 - (10 + bonus.Kind)) << "lifted by its kind's height";
         EXPECT_EQ(bonus.BonusLife, BonusParams.BonusLife) << "Init-ed";
     }
-    bCheatPowerUpDrops = 0;
-    bCheatAlwaysGod = 0;
 }
 
 TEST_F(BonusRulesTest, TheThirdOrFourthDropIsThePowerUpAndThenEveryThirdToSixth) {
@@ -249,8 +238,6 @@ TEST_F(BonusRulesTest, EveryBonusDoesItsOwnThingForTheHeroAndTheScoreWithItsPopu
             EXPECT_EQ(soundsPlayed, 0) << "nothing plays";
         }
     }
-    hero.bInSnowball = 0;
-    sndHero_Fly->Stop();
 }
 
 TEST_F(BonusRulesTest, TheGodBonusLiftsTheHeroIntoFlightWithItsHint) {
@@ -269,7 +256,6 @@ TEST_F(BonusRulesTest, TheGodBonusLiftsTheHeroIntoFlightWithItsHint) {
     EXPECT_EQ(hero.vy, -2.0);
     EXPECT_TRUE(played.Played(sndHero_Fly));
     EXPECT_FALSE(game.HintLetters.empty()) << "the Helicopter hint";
-    sndHero_Fly->Stop();
 }
 
 TEST_F(BonusRulesTest, ADropAtTheHerosFeetIsPickedUpForThePointsItsPopupShows) {

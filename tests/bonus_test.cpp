@@ -14,7 +14,6 @@
 #include "gameplay/Game.h"
 #include "hero/Bonus.h"
 #include "hero/ScorePopup.h"
-#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -26,20 +25,12 @@ protected:
         ASSERT_EQ(game.Init(), S_OK);
         fStepTime = 1.0;
     }
-    void TearDown() override {
-        BonusParams = savedBonus;
-        ScorePopupParams = savedPopup;
-    }
 
     static Bonus MakeBonus(int kind, double x = 300.0, double y = 300.0) {
         Bonus bonus(x, y, kind);
         bonus.Init();
         return bonus;
     }
-
-    test::EffectListsEmptied emptied;
-    BonusParameters savedBonus = BonusParams;
-    ScorePopupParameters savedPopup = ScorePopupParams;
 };
 
 TEST_F(BonusObjectTest, ABonusGrowsInLiesForItsLifeAndShrinksAway) {

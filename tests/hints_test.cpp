@@ -29,7 +29,6 @@ double Bob(double phase) { return std::sin((phase * 3.14 - 1.57) * 0.33) * 10.0;
 class HintLetterTest : public ::testing::Test {
 protected:
     HintLetterTest() { fStepTime = 1.0; }
-    ~HintLetterTest() override { fStepTime = 0.0; }
 
     static void Step(HintLetter& letter, int steps) {
         for (int i = 0; i < steps; ++i) letter.Update();
@@ -132,8 +131,6 @@ protected:
         // The empty level has ended meanwhile: it starts afresh.
         game.pHero->LevelEndState = -1;
     }
-    void TearDown() override { bFirstLevel = 0; }
-
     std::vector<GlyphQuad> Layout(const std::string& text) {
         std::vector<GlyphQuad> glyphs;
         HintFont.LayoutText(text.c_str(), 400, 300, 1.0, 0, 1, 0xFFFFFFFF, glyphs);
