@@ -111,6 +111,28 @@ public:
     // generator; null, drawing nothing, when the level has none.
     static const GridPoint* PickBonusBoxPoint();
 
+    // The snowball rules, each once a step in its place of the step (GameSnowballs.cpp,
+    // GamePushing.cpp, GameRolling.cpp, the bumps in GameMonsters.cpp). Every thrown
+    // snowball flies and freezes the first monster whose box holds its centre; a
+    // monster frozen full is a big snowball.
+    void UpdateSnowballs();
+    // Whether the hero pushes a big snowball at rest: he walks into one he touches (its
+    // box widened by 2 px a side), or one in the air touches him.
+    void CheckHeroPush();
+    // Walking monsters that meet turn away from each other; every monster starts the
+    // step without sideways speed.
+    void CheckMonsterBumps();
+    // The big snowballs at rest that the hero pushes, with the rows they touch, those
+    // that overlap drifting apart and those held on a slope, his load; then the rolling
+    // snowballs that set resting ones rolling.
+    void UpdateRollingSnowballs();
+    // Every monster a rolling snowball touches is knocked out, for the snowball's score,
+    // and flies off as a KnockedMonster; so is every monster marked otherwise.
+    void CheckRollingSnowballHits();
+    // Points to the score, with their popup at the object at (x, y) placed by the popup
+    // rule.
+    void AwardPoints(int points, double x, double y);
+
     // Bonuses and scores (GameBonuses.cpp). What a knocked monster leaves where it
     // lands, at (x, y) on the ground: mostly a treat of the world, every third to sixth
     // drop a power-up, and once in some levels the God bonus.
@@ -122,8 +144,6 @@ public:
     // A landed bonus box hit by a snowball bursts into its pieces and a power-up, and
     // the drops' count to the next power-up goes on as it was.
     void HitBonusBox(BonusBox& box);
-    // The points go to the score, and a popup of them rises at the object at (x, y).
-    void AwardPoints(int points, double x, double y);
     // A popup at the object at (x, y), placed by the popup rule.
     void ShowScorePopup(std::string text, double x, double y);
 
@@ -191,15 +211,43 @@ private:
     void RunStep(double length);
     void UpdateDyingHero();
     // The monsters' side of a step (GameMonsters.cpp).
-    void CheckMonsterBumps();
     void CountClimbingMonsters();
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();
+    // The hero's fire request kicks the first big snowball at rest on the ground that he
+    // touches, or else throws a snowball.
     void TakeThrowRequest();
     // The bonus the hero touched: its effect, points, popup and sound.
     void TakeBonus(Bonus& bonus);
     void EnterGodMode(const Bonus& bonus);
+    bool KickSnowball();
+    void ThrowSnowball();
+    // The freezing of the first monster the snowball hits, for 10 points while it is
+    // not yet a big snowball.
+    void HitMonstersWith(Snowball& snowball);
+    // The first landed bonus box the snowball hits bursts, and the snowball with it.
+    void HitBonusBoxesWith(Snowball& snowball);
+    // The pushing phases of UpdateRollingSnowballs, in their order.
+    void TouchSnowballs();
+    void SpreadAlongRows();
+    void SeparateSnowballs();
+    void HoldOnSlopes();
+    void ShareLoad();
+    // The rolling phase: a rolling snowball that meets one at rest bounces back and
+    // sends it rolling the other way.
+    void RollIntoSnowballs();
+    void KnockOutMarkedMonsters();
+    // Knocked monsters that have finished leave their bonus and burst into ice
+    // splinters; the others fly on.
+    void UpdateKnockedMonsters();
+    // Big snowballs worn out by their wall hits burst, throwing out a rider.
+    void BurstWornOutSnowballs();
+    // The hero's push speed: his walking speed, or his running speed with the Speed
+    // bonus.
+    double PushSpeed() const;
+    // A big snowball's box widened sideways as far as the hero's kick and push reach.
+    static RECT KickReach(RECT box);
     void AwardLevelClearBonus();
     void CheckLevelEnd();
     void AnimatePass();
