@@ -19,6 +19,7 @@
 #include "hero/Bonus.h"
 #include "hero/BonusBox.h"
 #include "hero/Hero.h"
+#include "hero/Snowball.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -149,6 +150,34 @@ TEST_F(BonusBoxTest, AHitBoxBurstsIntoAPowerUpAndTheDropsCountOnAsTheyWere) {
         EXPECT_TRUE(played.Played(burst[world]));
         game.BonusBoxes.RemoveFinished();
     }
+}
+
+TEST_F(BonusBoxTest, ASnowballBurstsALandedBoxAndPassesOneStillFalling) {
+    BonusBox& box = Drop(kSpotX, kFloorY);
+    // A snowball hanging at the centre of the box, stepped in steps of no time.
+    auto shoot = [&] {
+        game.Snowballs.Clear();
+        game.Snowballs.Add(new Snowball(box.x, box.y, 0.0, 0.0, 1.0, 1.0));
+        fStepTime = 0.0;
+        game.UpdateSnowballs();
+    };
+    for (int i = 0; i < 60; ++i) box.Update();
+    ASSERT_EQ(box.OnGround, 0);
+    shoot();
+    EXPECT_EQ(box.bFinished, 0) << "a falling box lets it pass";
+    EXPECT_EQ(game.Snowballs.size(), 1u);
+
+    fStepTime = 1.0;
+    ASSERT_TRUE(Fall(box));
+    shoot();
+    EXPECT_EQ(box.bFinished, 1);
+    EXPECT_TRUE(game.Snowballs.empty()) << "the snowball is spent on it";
+    ASSERT_EQ(game.Bonuses.size(), 1u);
+    EXPECT_LE(game.Bonuses[0]->Kind, BonusKind::God) << "a power-up";
+
+    shoot();
+    EXPECT_EQ(game.Bonuses.size(), 1u) << "a burst box is hit no more";
+    EXPECT_EQ(game.Snowballs.size(), 1u);
 }
 
 TEST_F(BonusBoxTest, ABoxComesOnceALevelWhenItsLevelsAndTimeHaveCome) {
