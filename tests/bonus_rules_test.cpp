@@ -59,6 +59,13 @@ protected:
         EmptyEffectLists();
     }
 
+    // An empty level over a floor, its bottom row of tiles, markers and objects given.
+    static void SetFloorLevel(const std::string& bottomRow) {
+        std::vector<std::string> rows(12, "....................");
+        rows.push_back(bottomRow);
+        rows.push_back("####################");
+        test::SetLevel(rows);
+    }
 };
 
 TEST_F(BonusRulesTest, ADropBringsATreatAPowerUpOrGodByTheCountersAndTheGenerator) {
@@ -326,12 +333,7 @@ TEST_F(BonusRulesTest, APopupIsTakenOutTheStepAfterItIsDone) {
 
 TEST_F(BonusRulesTest, AClearedLevelGivesItsHintAndRewardsByKicksAndRating) {
     // Two level-end points, standing on the floor.
-    test::SetLevel({
-        "....................", "....................", "....................", "....................",
-        "....................", "....................", "....................", "....................",
-        "....................", "....................", "....................", "....................",
-        ".................... ....@............... ..+.........+.......", "####################",
-    });
+    SetFloorLevel(".................... ....@............... ..+.........+.......");
     ASSERT_EQ(LevelEndPoints.size(), 2u);
     const struct {
         int kicks;
@@ -378,12 +380,7 @@ TEST_F(BonusRulesTest, AClearedLevelGivesItsHintAndRewardsByKicksAndRating) {
 }
 
 TEST_F(BonusRulesTest, ALandedRewardIsPickedUpWhereItLies) {
-    test::SetLevel({
-        "....................", "....................", "....................", "....................",
-        "....................", "....................", "....................", "....................",
-        "....................", "....................", "....................", "....................",
-        ".................... ....@............... ....+...............", "####################",
-    });
+    SetFloorLevel(".................... ....@............... ....+...............");
     game.pHero->nKicks = 0;
     const int score = nScore;
     Frames(1);
