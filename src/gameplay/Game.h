@@ -119,6 +119,9 @@ public:
     // The dying hero: three rings of eight stars swinging out and back.
     void BurstDeathStars(double x, double y);
 
+    // Whether the hero's point lies in the clock or a ghost that is not leaving.
+    bool ClockOrGhostKills(const POINT& point) const;
+
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
     OwnedObject<DyingHero> pDyingHero;
@@ -160,6 +163,11 @@ private:
     // The monsters' side of a step (GameMonsters.cpp).
     void CheckMonsterBumps();
     void CountClimbingMonsters();
+    // The clock and its ghosts (GameHurryUp.cpp).
+    void UpdateGhosts();
+    void UpdateClock();
+    void SendGhostsAway();
+    void SendClockAndGhostsAway();
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();

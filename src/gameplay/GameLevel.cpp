@@ -14,6 +14,7 @@
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "monsters/Clock.h"
 #include "monsters/RedMonster.h"
 
 namespace {
@@ -203,8 +204,8 @@ void Game::PopulateLevel() {
     bFirstSnowballHintShown = 0;
 
     // Every level has a clock, boss levels too, where it is never stepped.
-    pClock.Delete();
-    // Not yet built: the hurry-up clock (pClock = new Clock, then its Init).
+    pClock = new Clock;
+    pClock->Init();
 
     // Monsters enter their list in reading order, row by row from the top.
     bool bossPlaced[std::size(kBossRows)] = {};

@@ -79,11 +79,8 @@ void Game::RunStep(double length) {
     // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what
     // they knock out (CheckRollingSnowballHits).
     CountClimbingMonsters();
-    // Not yet built: the ghosts, which chase the hero, leave when he is dead and are
-    // removed when finished.
-    // Not yet built: the clock, off boss levels: its wait sound while it leaves, the
-    // hero and monster count it is fed, the ghost it releases, its leaving, its Update,
-    // and a new clock when it has finished while the hero lives.
+    UpdateGhosts();
+    UpdateClock();
 
     StepMonsters();
 
@@ -182,12 +179,12 @@ void Game::CheckLevelEnd() {
     if (!cleared) return;
     if (hero.LevelEndState == -1) {
         hero.LevelEndState = 0;
-        // Not yet built: the clock and every ghost leave.
+        SendClockAndGhostsAway();
     }
     if (hero.bGodMode && hero.LevelEndState < 2) {
         // A flying hero has no happy pose to show.
         hero.LevelEndState = 2;
-        // Not yet built: the clock and every ghost leave.
+        SendClockAndGhostsAway();
         hero.bActionAnim = 0;
     }
     if (hero.LevelEndState == 3) bLevelComplete = 1;
