@@ -118,9 +118,13 @@ public:
     void BurstIceSplinters(double x, double y);
     // The dying hero: three rings of eight stars swinging out and back.
     void BurstDeathStars(double x, double y);
+    // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
+    void ExplodeBomberBomb(double x, double y);
 
     // Whether the hero's point lies in the clock or a ghost that is not leaving.
     bool ClockOrGhostKills(const POINT& point) const;
+    // Whether the hero's box touches a lit bomber's bomb.
+    bool BomberBombKills(const RECT& heroBox) const;
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
@@ -168,6 +172,9 @@ private:
     void UpdateClock();
     void SendGhostsAway();
     void SendClockAndGhostsAway();
+    // The bombs (GameBombs.cpp): the bombers' requests planted, the count kept, the
+    // bombs stepped, each stage's blast made and the finished bombs removed.
+    void UpdateBomberBombs();
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();

@@ -73,7 +73,9 @@ void Game::RunStep(double length) {
 
     UpdateDyingHero();
     // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
-    // and his death (CheckHeroDeath), which sends out BurstDeathStars at his posx, posy.
+    // and his death (CheckHeroDeath), which sends out BurstDeathStars at his posx, posy;
+    // among its dangers the clock and ghosts (ClockOrGhostKills) and the lit bomber
+    // bombs (BomberBombKills).
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
     CheckMonsterBumps();
     // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what
@@ -101,9 +103,11 @@ void Game::RunStep(double length) {
     TakeThrowRequest();
 
     // Not yet built: the snowballs (UpdateSnowballs; one that hits a landed bonus box
-    // bursts it through BurstBonusBox at the box's posx, posy) and the monsters' shots
-    // and bombs (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs,
-    // UpdateMonsterShots, UpdateBubbleballs).
+    // bursts it through BurstBonusBox at the box's posx, posy) and the tornadoes' shots
+    // (UpdateTornadoBullets).
+    UpdateBomberBombs();
+    // Not yet built: the boss minions' bombs (UpdateBossBombs), the monsters' shots
+    // (UpdateMonsterShots) and the bubble balls (UpdateBubbleballs).
     pParticleManager.UpdateIfPresent();
     // Not yet built: the big snowballs worn out by eight wall hits burst (BurstBigSnowball
     // at the monster's posx, posy, sndBigSnowball_Explode), throwing out a rider.
