@@ -28,25 +28,22 @@ constexpr unsigned kStageWorld[kStages] = {0, 0, 1, 2, 3};
 constexpr int kBagBoss = 31, kTeapotBoss = 33, kBalloonBoss = 35, kMaskBoss = 37;
 constexpr int kStageBoss[kStages] = {kBagBoss, kTeapotBoss, kBalloonBoss, kMaskBoss, kBagBoss};
 
+// The packs load afresh for every test (in a few milliseconds): a PackManager saves the
+// player data into the working directory when it goes, so it must go inside its scratch
+// folder.
 class GameLevelsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        scratch = std::make_unique<test::ScratchDir>();
+    void SetUp() override {
         fs::copy(fs::path(POMKA_RUN_DIR) / "Packs", "Packs", fs::copy_options::recursive);
         nDifficulty = 0;
         bDemoMode = 0;
         packs = std::make_unique<PackManager>();
     }
-    static void TearDownTestSuite() {
-        packs.reset();
-        scratch.reset();
-    }
-    static std::unique_ptr<test::ScratchDir> scratch;
-    static std::unique_ptr<PackManager> packs;
-};
+    void TearDown() override { packs.reset(); }
 
-std::unique_ptr<test::ScratchDir> GameLevelsTest::scratch;
-std::unique_ptr<PackManager> GameLevelsTest::packs;
+    test::ScratchDir scratch;
+    std::unique_ptr<PackManager> packs;
+};
 
 std::string Name(int d, int stage, std::size_t level) {
     return std::string(kDifficultyNames[d]) + " stage " + std::to_string(stage) + " level " + std::to_string(level);

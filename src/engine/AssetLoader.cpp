@@ -171,10 +171,10 @@ platform::DeviceTexture* MakeTexture(const platform::Image& image, int left, int
     std::vector<std::uint32_t> texels(static_cast<std::size_t>(side) * side, 0);
     const int x0 = std::max(left, 0), x1 = std::min({right, image.width, left + side});
     const int y0 = std::max(top, 0), y1 = std::min({bottom, image.height, top + side});
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            texels[static_cast<std::size_t>(y - top) * side + (x - left)] =
-                image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    if (x0 < x1)
+        for (int y = y0; y < y1; ++y)
+            std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width + x0, x1 - x0,
+                        texels.begin() + static_cast<std::ptrdiff_t>(y - top) * side + (x0 - left));
     return pd3dDevice->CreateTexture(side, side, texels.data(), DepthOf(format));
 }
 

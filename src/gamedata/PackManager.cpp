@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "engine/Log.h"
 #include "gamedata/ByteStream.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -100,11 +101,16 @@ const LevelRecord* PackManager::CurrentLevel() const {
     return &(*pack)[static_cast<std::size_t>(nLevel)];
 }
 
-bool PackManager::SelectLevel(int stage, int level) {
+bool PackManager::HasLevel(int stage, int level) const {
     if (nDifficulty < 0 || nDifficulty >= kDifficulties) return false;
     const auto& packs = StageLevels[static_cast<std::size_t>(nDifficulty)];
     const auto s = static_cast<unsigned>(stage);
-    if (s >= packs.size() || static_cast<unsigned>(level) >= packs[s].size()) return false;
+    return s < packs.size() && static_cast<unsigned>(level) < packs[s].size();
+}
+
+bool PackManager::SelectLevel(int stage, int level) {
+    if (!HasLevel(stage, level)) return false;
+    const auto s = static_cast<unsigned>(stage);
 
     // Starting a stage, or reaching it from the end of the one before, unlocks it.
     if (IsPlayer(nPlayer)) {
@@ -137,6 +143,13 @@ bool PackManager::IsFirstLevel() const { return nStage == 0 && nLevel == 0; }
 unsigned PackManager::GetWorld() const {
     const LevelRecord* level = CurrentLevel();
     return level != nullptr ? level->World() : 0;
+}
+
+int PackManager::GetPlayableWorld() const {
+    const unsigned world = GetWorld();
+    if (world <= 3) return static_cast<int>(world);
+    LogPrintf(pLog, "The level's world %u is not one of the worlds 0 to 3: world 0 is used\n", world);
+    return 0;
 }
 
 void PackManager::NextDemoLevel(bool advance) {

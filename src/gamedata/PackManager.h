@@ -37,10 +37,16 @@ public:
     // queries below answer for it as for the end of the game (no next level, world 0,
     // empty grids) instead of reading past the packs.
     bool SelectLevel(int stage, int level);
+    // Whether the current difficulty has that stage with that level in it.
+    bool HasLevel(int stage, int level) const;
     bool NextLevel(bool advance);
     bool IsLastLevel() const;
     bool IsFirstLevel() const;
     unsigned GetWorld() const;
+    // The world of the current level as the game plays it: 0 to 3. A pack may hold any
+    // number there; one outside the four worlds is logged and played as world 0, so
+    // that nothing indexes past the tables of the worlds.
+    int GetPlayableWorld() const;
     void NextDemoLevel(bool advance);
 
     // The current level's layers in the grids' layouts (the tile layer inside the

@@ -93,6 +93,15 @@ public:
     // The clock, monsters and boss of the object layer, the hero's entry and the music.
     void PopulateLevel();
 
+    // What the hero's contact with the other objects does in this step: the live
+    // monsters, shots, bombs, bosses, the clock and the ghosts kill a vulnerable hero
+    // (not blinking, not on his entry flight, not in god mode). Only while the level
+    // is not ending and the hero lives outside a snowball.
+    void CheckHeroDeath();
+    // The hero dies: one life less, and his body is thrown up to fall off the screen.
+    // A hero whose body is still falling does not die again.
+    void KillHero();
+
     // The y at which a score popup for an object at `y` is placed: the popups made close
     // together alternate 16 above, 16 below and level with their objects.
     double PlacePopupY(double y);

@@ -72,10 +72,10 @@ void Game::RunStep(double length) {
     pHero->Update();
 
     UpdateDyingHero();
-    // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
-    // and his death (CheckHeroDeath), which sends out BurstDeathStars at his posx, posy;
-    // among its dangers the clock and ghosts (ClockOrGhostKills) and the lit bomber
-    // bombs (BomberBombKills).
+    if (!pHero->bFinished && !pHero->bInSnowball) {
+        // Not yet built: his pushing (CheckHeroPush).
+        CheckHeroDeath();
+    }
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
     CheckMonsterBumps();
     // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what

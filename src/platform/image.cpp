@@ -93,6 +93,16 @@ bool DecodeDdsMasked(Reader& in, std::uint32_t width, std::uint32_t height, std:
     const MaskChannel r(masks[0]), g(luminance || alphaOnly ? 0 : masks[1]), b(luminance || alphaOnly ? 0 : masks[2]);
     const MaskChannel a((flags & (DDPF_ALPHAPIXELS | DDPF_ALPHA)) != 0 ? masks[3] : 0);
     Allocate(out, width, height);
+    // The common layout, 32-bit ARGB with alpha, is the pixels' own: taken row by row.
+    if (bits == 32 && !luminance && !alphaOnly && masks[0] == 0x00FF0000u && masks[1] == 0x0000FF00u &&
+        masks[2] == 0x000000FFu && a.mask == 0xFF000000u) {
+        for (std::uint32_t y = 0; y < height; ++y) {
+            const std::uint8_t* row = in.Take(static_cast<std::size_t>(rowBytes));
+            std::uint32_t* target = out.pixels.data() + static_cast<std::size_t>(y) * width;
+            for (std::uint32_t x = 0; x < width; ++x) target[x] = ReadU32(row + 4 * x);
+        }
+        return true;
+    }
     for (std::uint32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = in.Take(static_cast<std::size_t>(rowBytes));
         for (std::uint32_t x = 0; x < width; ++x) {

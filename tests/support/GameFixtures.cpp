@@ -256,13 +256,7 @@ std::vector<std::uint32_t> GameOverScenery::Render(bool withGame) {
     return device->Frame();
 }
 
-void GameOverScenery::Keep(const std::vector<std::uint32_t>& frame, const std::string& name) {
-    const char* folder = std::getenv("POMKA_FRAMES_DIR");
-    if (folder == nullptr) return;
-    toolkit::Image image(800, 600);
-    image.pixels = frame;
-    toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
-}
+void GameOverScenery::Keep(const std::vector<std::uint32_t>& frame, const std::string& name) { KeepFrame(frame, name); }
 
 int GameOverScenery::ChangedAround(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame,
                                    int x, int y, int radius) {
