@@ -383,6 +383,29 @@ TEST_F(GameClockTest, TheClockAndGhostsKillByTheHerosPointUnlessLeaving) {
 
 }  // namespace
 
+TEST_F(GameClockTest, AGhostOnTheHeroKillsHimAndThenLeaves) {
+    Land();
+    Hero& hero = *game.pHero;
+    hero.bBlinking = 0;
+    BoomPastGhostFrame();
+    Frames(1);
+    ASSERT_EQ(game.Ghosts.size(), 1u);
+    const int lives = nLives;
+    Ghost& ghost = *game.Ghosts[0];
+    ghost.posx = hero.posx;
+    ghost.posy = hero.posy;
+    // Its box follows in its own step, after the death rule of that step.
+    Frames(1);
+    EXPECT_EQ(hero.bFinished, 0);
+    Frames(1);
+    EXPECT_EQ(hero.bFinished, 1);
+    EXPECT_TRUE(game.pDyingHero);
+    EXPECT_EQ(nLives, lives - 1);
+    Frames(1);
+    EXPECT_EQ(game.Ghosts[0]->bLeaving, 1) << "the ghosts leave the dead hero";
+    EXPECT_EQ(TheClock().bLeaving, 1);
+}
+
 using ClockRenderTest = test::GameOverScenery;
 
 // The clock ringing over the scenery with a ghost let out beside it, and the ghost
