@@ -29,8 +29,10 @@
 #include "gamedata/TextureTables.h"
 #include "gamedata/World.h"
 #include "gameplay/EffectLists.h"
+#include "gameplay/GameInterface.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "menus/MenuState.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -149,6 +151,8 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(fWorldScroll),
         // gameplay/EffectLists.h
         KEEP(Effects),
+        // gameplay/GameInterface.h
+        KEEP(bBossBarShown), KEEP(nEndReason),
         // gameplay/RuleGlobals.h
         KEEP(nDropsToPowerUp), KEEP(nGodInterval), KEEP(nLevelsForBonusBox), KEEP(nBonusBoxTime),
         KEEP(bCheatPowerUpDrops), KEEP(bCheatAlwaysGod), KEEP(bFirstSnowballHintShown), KEEP(nBossMaxLife),
@@ -156,6 +160,8 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(BombsNum),
         // hero/Hero.h
         KEEP(bHeroAppearing),
+        // menus/MenuState.h
+        KEEP(fMenuFade), KEEP(fBackgroundScroll), KEEP(bCursorOverButton), KEEP(nMusicTrack), KEEP(bFirstMenuInit),
     };
     return globals;
 }
@@ -163,7 +169,7 @@ std::vector<KeptGlobal>& KeptGlobals() {
 // The globals that hold resources, torn down by TearDownResources rather than copied.
 constexpr const char* kResourceGlobals[] = {
     "g_Input", "g_D3D",      "g_Screen",   "g_Window",      "g_Timer",     "g_Menu",      "g_World",
-    "g_Game",  "pLog",       "pMusic",     "pMusicData",    "pDirectInput", "pKeyboard",  "pMouse",
+    "g_Game",  "g_Interface", "pLog",       "pMusic",     "pMusicData",    "pDirectInput", "pKeyboard",  "pMouse",
     "pJoystick", "pSystemFont", "pSpriteVB", "pViewportVB", "pd3dDevice",  "pD3D",        "hMainWnd",
 };
 
