@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
+#include "hero/Snowball.h"
 #include "monsters/Clock.h"
 #include "support/GameFixtures.h"
 #include "support/MonsterFixtures.h"
@@ -404,6 +405,34 @@ TEST_F(GameClockTest, AGhostOnTheHeroKillsHimAndThenLeaves) {
     Frames(1);
     EXPECT_EQ(game.Ghosts[0]->bLeaving, 1) << "the ghosts leave the dead hero";
     EXPECT_EQ(TheClock().bLeaving, 1);
+}
+
+TEST_F(GameClockTest, ASnowballIntoTheClockOrAGhostOnlyScores) {
+    BoomPastGhostFrame();
+    Frames(1);
+    ASSERT_EQ(game.Ghosts.size(), 1u);
+    Ghost& ghost = *game.Ghosts[0];
+    ghost.posx = 600.0;
+    ghost.posy = 300.0;
+    Frames(1);
+    struct Case {
+        const char* name;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"the clock", TheClock().posx + 28.0, TheClock().posy},
+        {"the ghost", ghost.posx, ghost.posy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int score = nScore;
+        game.Snowballs.Add(new Snowball(c.x, c.y, 0.5, 0.0, 1, 1.0));
+        Frames(1);
+        EXPECT_TRUE(game.Snowballs.empty()) << "it ends there";
+        EXPECT_EQ(nScore, score + 10);
+    }
+    EXPECT_EQ(TheClock().bFinished, 0);
+    EXPECT_EQ(game.Ghosts.size(), 1u);
 }
 
 using ClockRenderTest = test::GameOverScenery;
