@@ -51,7 +51,6 @@ void Game::CheckHeroDeath() {
     if (vulnerable) {
         // Not yet built: the thrown boss minions (the hero's point inside).
         // The monsters' shots and lit bomber bombs kill by touching him.
-        // Not yet built: the Tornado bullets (with the shots).
         if (HeroTouchesShots()) hero.bFinished = 1;
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
         // Not yet built: every boss bomb (touching); the live bosses and the mask boss's

@@ -101,7 +101,7 @@ void Game::RunStep(double length) {
     TakeThrowRequest();
 
     UpdateSnowballs();
-    // Not yet built: the tornadoes' shots (UpdateTornadoBullets).
+    UpdateTornadoBullets();
     UpdateBomberBombs();
     // Not yet built: the boss minions' bombs (UpdateBossBombs).
     UpdateMonsterShots();
