@@ -61,5 +61,4 @@ private:
     void StepGroundTimers(double dt);
     void StartShotWhenReady();
     void StandAndTakeOff(double dt);
-    bool TurnAtEnd() const { return Turn.Frame == 0.0 || Turn.Frame == Turn.NumFrames; }
 };
