@@ -112,6 +112,7 @@ public:
     int ChainScore = 0;
     int bRoll = 0;  // the Red's rolling gait; 0 in every other kind
     int bFlying = 0;  // set while the Tusk or the Tornado flies
+    int bShotRequest = 0;  // the Tornado asks for a bullet
     int bBombRequest = 0;
     int bFrozen = 0;  // a big snowball
     int bRolling = 0;  // kicked, and rolling
