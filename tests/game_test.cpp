@@ -197,8 +197,10 @@ TEST_F(GameTest, StartDrawsTheRuleCountersFromTheClockInTheirOrder) {
         nDifficulty = difficulty;
         game.ReleaseAll();
         game.Init();
-        // Replay the draws: the God interval, the bonus-box timing, the power-up drops.
+        // Replay the draws: the level's clock takes its exit angle, then the God
+        // interval, the bonus-box timing, the power-up drops.
         GameSrand(GameTest::kClock);
+        GameRand();
         const int godSpan = BonusParams.God_MaxFreq - BonusParams.God_MinFreq + 1;
         EXPECT_EQ(nGodInterval, BonusParams.God_MinFreq + GameRand() % godSpan) << difficulty;
         if (difficulty == 0) {

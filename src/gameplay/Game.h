@@ -189,17 +189,27 @@ public:
     void BurstIceSplinters(double x, double y);
     // The dying hero: three rings of eight stars swinging out and back.
     void BurstDeathStars(double x, double y);
+    // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
+    void ExplodeBomberBomb(double x, double y);
+
     // A fireball done on the screen: a flash and eight fire splinters. A bubble ball:
     // 18 big and 24 small bubbles swirling out.
     void BurstFireball(double x, double y);
     void BurstBubbleball(double x, double y);
 
-    // The monsters' shots (GameShots.cpp): the green monsters' spit requests, the
-    // fireballs and their splinters; the bubble balls.
+    // The monsters' shots (GameShots.cpp): the tornadoes' shots and their bullets; the
+    // green monsters' spit requests, the fireballs and their splinters; the bubble balls.
+    void UpdateTornadoBullets();
     void UpdateMonsterShots();
     void UpdateBubbleballs();
-    // Whether the hero's box touches a fireball or a bubble ball: any of them kills him.
+    // Whether the hero's box touches a fireball, a bubble ball or a tornado's bullet: any
+    // of them kills him.
     bool HeroTouchesShots() const;
+
+    // Whether the hero's point lies in the clock or a ghost that is not leaving.
+    bool ClockOrGhostKills(const POINT& point) const;
+    // Whether the hero's box touches a lit bomber's bomb.
+    bool BomberBombKills(const RECT& heroBox) const;
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
@@ -241,6 +251,14 @@ private:
     void UpdateDyingHero();
     // The monsters' side of a step (GameMonsters.cpp).
     void CountClimbingMonsters();
+    // The clock and its ghosts (GameHurryUp.cpp).
+    void UpdateGhosts();
+    void UpdateClock();
+    void SendGhostsAway();
+    void SendClockAndGhostsAway();
+    // The bombs (GameBombs.cpp): the bombers' requests planted, the count kept, the
+    // bombs stepped, each stage's blast made and the finished bombs removed.
+    void UpdateBomberBombs();
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();
@@ -255,6 +273,10 @@ private:
     // The freezing of the first monster the snowball hits, for 10 points while it is
     // not yet a big snowball.
     void HitMonstersWith(Snowball& snowball);
+    // The clock and the ghosts take a snowball that flies into them, for points only.
+    void HitClockAndGhostsWith(Snowball& snowball);
+    // The points of a snowball hit.
+    void ScoreHit(const Snowball& snowball);
     // The first landed bonus box the snowball hits bursts, and the snowball with it.
     void HitBonusBoxesWith(Snowball& snowball);
     // The pushing phases of UpdateRollingSnowballs, in their order.

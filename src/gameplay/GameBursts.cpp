@@ -1,7 +1,10 @@
 // The bursts: what breaks becomes particles of the effect lists, which then fly, spin,
 // shrink and fade by their physics. A piece burst cuts a picture into a grid of pieces
-// that fly out at angles turning on from a random start; splinters scatter around.
+// that fly out at angles turning on from a random start; splinters scatter around; a
+// bomb's splinters fan out over the upper half.
 // Every random number is drawn in a fixed order, so a seeded burst repeats exactly.
+
+#include <cmath>
 
 #include "engine/GameState.h"
 #include "engine/Random.h"
@@ -133,6 +136,35 @@ void EmitBossPieces(ParticleEmitter& emitter, ParticleList* lists, const AnimPar
     EmitPieces(emitter, lists, &record, kBossPieces, kBossGrid, kPieceFlight, x, y, angle, 0);
 }
 
+// A bomb's fan of splinters over the upper half, left to right, from the burst's
+// angle on in steps of about 0.52 radians.
+constexpr double kFanStartAngle = 2.88;
+constexpr double kFanStep = 0.52;
+constexpr double kFanGravity = 0.03;
+constexpr double kFanFriction = 0.01;
+
+void EmitBombFan(ParticleEmitter& emitter, ParticleList& list, const AnimParams& record, double x, double y) {
+    const int count = GameRand() % 2 + 5;
+    double angle = kFanStartAngle;
+    for (int i = 0; i < count; ++i) {
+        // Two to a row 5 px apart, jittered by up to 10 px left and down.
+        const double px = static_cast<int>(x + 5 * (i % 2)) + GameRand() % 10 - 10;
+        const double py = static_cast<int>(y + 5 * (i / 2)) + GameRand() % 10;
+        ParticleSpin spin;
+        spin.AngleSpeed = (GameRand() % 4 + 4) * kSpinUnit;
+        spin.Angle = GameRand() % 10;
+        if (RandEven()) spin.AngleSpeed = -spin.AngleSpeed;
+        const ParticleFade fade = FadeOut(20);
+        const int mirrored = RandEven() ? 1 : 0;
+        angle += kFanStep;
+        const double direction = angle + (GameRand() % 34 - 17) * 0.01;
+        const double speed = (GameRand() % 5 + 15) * 0.1;
+        const ParticleMotion motion{std::cos(direction) * speed, std::sin(direction) * speed, kFanGravity,
+                                    (GameRand() % 6 + 15) * 0.1, kFanFriction};
+        emitter.EmitParticle(list, record, px, py, &motion, nullptr, &spin, &fade, 0, mirrored);
+    }
+}
+
 // A star's ray, its reach and its list.
 struct StarRing {
     ParticleList* list;
@@ -221,6 +253,10 @@ void Game::BurstIceSplinters(double x, double y) {
             const int dy = GameRand() % 14 - 7;
             EmitSplinter(*this, *group.list, record, x + dx, y + dy, *group.flight, angle);
         }
+}
+
+void Game::ExplodeBomberBomb(double x, double y) {
+    EmitBombFan(*this, Effects.BombSplinterParticles, BomberBombAnims[BombAnim::BombSplinter], x, y);
 }
 
 void Game::BurstDeathStars(double x, double y) {

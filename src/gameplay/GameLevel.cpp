@@ -15,9 +15,12 @@
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "monsters/BirdMonster.h"
+#include "monsters/BomberMonster.h"
+#include "monsters/Clock.h"
 #include "monsters/DogMonster.h"
 #include "monsters/GreenMonster.h"
 #include "monsters/RedMonster.h"
+#include "monsters/TornadoMonster.h"
 #include "monsters/TuskMonster.h"
 
 namespace {
@@ -111,7 +114,7 @@ const BossRow* BossRowOf(Placed object) {
 int MonsterKindOf(Placed object) { return static_cast<int>(object); }
 
 // The monster a code places, standing on the middle of its cell's bottom edge (x, y);
-// null for the kinds still to come.
+// null for a boss.
 Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
     const int* flags = entry.flags;
     switch (entry.object) {
@@ -125,9 +128,11 @@ Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
             return new BirdMonster(x, y, entry.facing);
         case Placed::Tusk:
             return new TuskMonster(x, y, entry.facing);
+        case Placed::Tornado:
+            return new TornadoMonster(x, y, entry.facing);
+        case Placed::Bomber:
+            return new BomberMonster(x, y, entry.facing, flags[0], flags[1], flags[2]);
         default:
-            // Not yet built: TornadoMonster and BomberMonster, made with their facing
-            // and flags.
             return nullptr;
     }
 }
@@ -216,8 +221,8 @@ void Game::PopulateLevel() {
     bFirstSnowballHintShown = 0;
 
     // Every level has a clock, boss levels too, where it is never stepped.
-    pClock.Delete();
-    // Not yet built: the hurry-up clock (pClock = new Clock, then its Init).
+    pClock = new Clock;
+    pClock->Init();
 
     // Monsters enter their list in reading order, row by row from the top.
     bool bossPlaced[std::size(kBossRows)] = {};

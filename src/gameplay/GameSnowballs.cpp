@@ -16,6 +16,7 @@
 #include "hero/Hero.h"
 #include "hero/ScorePopup.h"
 #include "hero/Snowball.h"
+#include "monsters/Clock.h"
 #include "monsters/Monster.h"
 
 namespace {
@@ -83,8 +84,9 @@ void Game::UpdateSnowballs() {
         Snowball& s = *Snowballs[i];
         s.Update();
         HitMonstersWith(s);
-        // Not yet built: a snowball still flying scores 10 on each boss, boss mask,
-        // the clock and each ghost its centre is in.
+        // Not yet built: a snowball still flying scores 10 on each boss and boss mask
+        // its centre is in.
+        HitClockAndGhostsWith(s);
         HitBonusBoxesWith(s);
         if (!s.bFinished) {
             ++i;
@@ -113,11 +115,7 @@ void Game::HitMonstersWith(Snowball& s) {
         if (m.FrozenAnim.Left.NumFrames <= m.FreezeLevel / m.Freeze_AnimStep) m.FreezeLevel = m.Freeze_Max;
         if (m.FrozenAnim.Right.NumFrames <= m.FreezeLevel / m.Freeze_AnimStep) m.FreezeLevel = m.Freeze_Max;
         if (m.FreezeLevel > m.Freeze_Max) m.FreezeLevel = m.Freeze_Max;
-        if (!m.bFrozen) {
-            nScore += kHitPoints;
-            // Right where the snowball struck, not placed apart.
-            ScorePopups.Append(new ScorePopup(std::to_string(kHitPoints), s.x, s.y));
-        }
+        if (!m.bFrozen) ScoreHit(s);
     }
 }
 
@@ -130,4 +128,22 @@ void Game::HitBonusBoxesWith(Snowball& s) {
         HitBonusBox(box);
         s.bFinished = 1;
     }
+}
+
+void Game::HitClockAndGhostsWith(Snowball& s) {
+    // They take it without harm: it only scores.
+    const POINT point{static_cast<int>(s.x), static_cast<int>(s.y)};
+    auto hit = [&](const RECT& box) {
+        if (s.bFinished || !PointInRect(box, point)) return;
+        s.bFinished = 1;
+        ScoreHit(s);
+    };
+    if (pClock) hit(pClock->CollideRect);
+    for (std::size_t i = 0; i < Ghosts.size() && !s.bFinished; ++i) hit(Ghosts[i]->CollideRect);
+}
+
+void Game::ScoreHit(const Snowball& s) {
+    nScore += kHitPoints;
+    // Right where the snowball struck, not placed apart.
+    ScorePopups.Append(new ScorePopup(std::to_string(kHitPoints), s.x, s.y));
 }

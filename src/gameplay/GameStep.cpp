@@ -57,11 +57,8 @@ void Game::RunStep(double length) {
     UpdateRollingSnowballs();
     CheckRollingSnowballHits();
     CountClimbingMonsters();
-    // Not yet built: the ghosts, which chase the hero, leave when he is dead and are
-    // removed when finished.
-    // Not yet built: the clock, off boss levels: its wait sound while it leaves, the
-    // hero and monster count it is fed, the ghost it releases, its leaving, its Update,
-    // and a new clock when it has finished while the hero lives.
+    UpdateGhosts();
+    UpdateClock();
 
     StepMonsters();
 
@@ -80,8 +77,9 @@ void Game::RunStep(double length) {
     TakeThrowRequest();
 
     UpdateSnowballs();
-    // Not yet built: the tornados' bullets and the bombs (UpdateTornadoBullets,
-    // UpdateBomberBombs, UpdateBossBombs).
+    UpdateTornadoBullets();
+    UpdateBomberBombs();
+    // Not yet built: the boss minions' bombs (UpdateBossBombs).
     UpdateMonsterShots();
     UpdateBubbleballs();
     pParticleManager.UpdateIfPresent();
@@ -132,12 +130,12 @@ void Game::CheckLevelEnd() {
     if (!cleared) return;
     if (hero.LevelEndState == -1) {
         hero.LevelEndState = 0;
-        // Not yet built: the clock and every ghost leave.
+        SendClockAndGhostsAway();
     }
     if (hero.bGodMode && hero.LevelEndState < 2) {
         // A flying hero has no happy pose to show.
         hero.LevelEndState = 2;
-        // Not yet built: the clock and every ghost leave.
+        SendClockAndGhostsAway();
         hero.bActionAnim = 0;
     }
     if (hero.LevelEndState == 3) bLevelComplete = 1;

@@ -13,3 +13,4 @@ int nBossMinionCap = 0;
 double fBossBarBlinkTime = 0.0;
 int nBossBarBlinks = 0;
 int nClimbingMonsters = 0;
+int BombsNum = 0;

@@ -29,3 +29,5 @@ extern double fBossBarBlinkTime;
 extern int nBossBarBlinks;
 // Monsters whose climb or drop timer runs.
 extern int nClimbingMonsters;
+// Bomber bombs on the field, counted by the bomb rule every step.
+extern int BombsNum;

@@ -56,6 +56,10 @@ struct MonsterGait {
 // The two records of a pair, in the order the kind's table keeps them.
 inline AnimPair LeftFirst(const AnimParams* first) { return {first[0], first[1]}; }
 inline AnimPair RightFirst(const AnimParams* first) { return {first[1], first[0]}; }
+// One record of the pair has played to its last frame.
+inline bool Played(const AnimPair& pair) {
+    return pair.Left.Frame == pair.Left.NumFrames || pair.Right.Frame == pair.Right.NumFrames;
+}
 
 // Where a kind's table keeps the records every kind reads alike; the pairs are kept
 // right first. -1 for one the kind has not.
@@ -108,6 +112,7 @@ public:
     int ChainScore = 0;
     int bRoll = 0;  // the Red's rolling gait; 0 in every other kind
     int bFlying = 0;  // set while the Tusk or the Tornado flies
+    int bShotRequest = 0;  // the Tornado asks for a bullet
     int bBombRequest = 0;
     int bFrozen = 0;  // a big snowball
     int bRolling = 0;  // kicked, and rolling
@@ -172,6 +177,11 @@ protected:
 
     // The kind's decision of one step, ending in one SetAction call.
     virtual void Decide() = 0;
+    // The decision's place in the step of a monster that is not a big snowball: the
+    // common kinds decide only once their action animation is over.
+    virtual void DecideStep() {
+        if (!bActionAnim) Decide();
+    }
     // The walking animation and speeds in use.
     virtual MonsterGait CurrentGait() = 0;
     // Before a walking step, or while a turn holds the monster (turning), the frames of
@@ -209,6 +219,9 @@ protected:
     // The level flight of a charge: no gravity, and its landings and take-offs leave
     // the air state and the action alone.
     virtual bool InChargeFlight() const { return false; }
+    // A flight that moves the monster itself: Move leaves out the sweeps, the ground,
+    // gravity and the landing, and keeps it on the screen.
+    virtual bool FliesItself() const { return false; }
     // The ground it would land on is passed this once (dropping through a floor).
     virtual bool SkipsLanding() { return false; }
     // The reaction to a wall met in this step; the common form hops or jumps over a low
@@ -243,6 +256,8 @@ protected:
     void JumpOrTurnAtWall(int rows);
     // Sets the Turn record to the facing held.
     void TurnToFacing();
+    // The turn rests at one facing or the other.
+    bool TurnAtEnd() const { return Turn.Frame == 0.0 || Turn.Frame == Turn.NumFrames; }
     // On flat ground under a platform `rows` cells above (1 or 2) with free space on
     // top: it can jump up onto it.
     bool PlatformAbove(int rows) const;

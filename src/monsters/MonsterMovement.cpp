@@ -49,13 +49,13 @@ void Monster::Move() {
     // An action animation has ended once the turn rests at a facing and no jump nor
     // action of the kind is under way.
     EndActions();
-    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir && !HoldsAction())
+    if (TurnAtEnd() && !bJumping && !bInAir && !HoldsAction())
         bActionAnim = 0;
 
     // Take-off when the crouch has played.
     if (bJumping) {
         const AnimPair& crouch = *Crouch().pair;
-        if (crouch.Left.Frame == crouch.Left.NumFrames || crouch.Right.Frame == crouch.Right.NumFrames) {
+        if (Played(crouch)) {
             TakeOff();
             RewindCrouch();
             // Over a wall the monster keeps steering in the air.
@@ -72,6 +72,13 @@ void Monster::Move() {
     if (bFrozen && vx != 0.0) {
         const double speed = std::min((vx > 0.0 ? vx : -vx) / BigSnowball.AnimSpeed, BigSnowballParams.BigSnowball_MaxAnimSpeed);
         DrawAnimation(BigSnowballTextures.BigSnowball, &BigSnowball, posx, posy, dt, 0, 1, speed, 0, vx > 0.0 ? 1 : 0, 1);
+    }
+
+    if (FliesItself()) {
+        KeepOnScreen();
+        column = GridColumnAt(posx);
+        row = FeetRowAt(FootY);
+        return;
     }
 
     const double d = dt * vx;

@@ -161,6 +161,7 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(nDropsToPowerUp), KEEP(nGodInterval), KEEP(nLevelsForBonusBox), KEEP(nBonusBoxTime),
         KEEP(bCheatPowerUpDrops), KEEP(bCheatAlwaysGod), KEEP(bFirstSnowballHintShown), KEEP(nBossMaxLife),
         KEEP(nBossLife), KEEP(nBossMinionCap), KEEP(fBossBarBlinkTime), KEEP(nBossBarBlinks), KEEP(nClimbingMonsters),
+        KEEP(BombsNum),
         // hero/Hero.h
         KEEP(bHeroAppearing),
         // menus/MenuState.h

@@ -1,0 +1,74 @@
+// The game's rules for the bombers' bombs: a bomber's request becomes a bomb ahead of
+// it, the bombs on the field are counted for the bombers, and each stage of a bomb's
+// explosion gets its blasts, the first also its splinters and its bang. A finished bomb
+// is taken out. What a bomb kills is the hero death rule's.
+
+#include "engine/Random.h"
+#include "engine/Sound.h"
+#include "gamedata/Parameters.h"
+#include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
+#include "gameplay/Game.h"
+#include "gameplay/RuleGlobals.h"
+#include "monsters/Bomb.h"
+#include "monsters/Monster.h"
+
+namespace {
+
+// A bomber sets its bomb down this far ahead of its centre.
+constexpr double kPlantAhead = 24.0;
+
+// The blasts of each stage, from the bomb's centre: one on it, then two further out.
+struct StageBlasts {
+    int count;
+    double dx[2];
+};
+constexpr StageBlasts kStageBlasts[] = {{1, {0.0}}, {2, {-25.0, 25.0}}, {2, {-50.0, 50.0}}};
+
+void EmitStageBlasts(ParticleEmitter& emitter, ParticleList& list, const AnimParams& record, const Bomb& bomb) {
+    const int mirrored = GameRand() % 2 == 0 ? 1 : 0;
+    if (bomb.Stage < 1 || bomb.Stage > static_cast<int>(std::size(kStageBlasts))) return;
+    const StageBlasts& blasts = kStageBlasts[bomb.Stage - 1];
+    const ParticleExtra still;
+    for (int i = 0; i < blasts.count; ++i)
+        emitter.EmitParticle(list, record, bomb.posx + blasts.dx[i], bomb.posy, nullptr, nullptr, nullptr, nullptr, 0,
+                             mirrored, -1, &still);
+}
+
+}  // namespace
+
+void Game::UpdateBomberBombs() {
+    for (std::size_t i = 0; i < Monsters.size(); ++i) {
+        Monster& m = *Monsters[i];
+        if (m.Kind != MonsterKind::Bomber || !m.bBombRequest) continue;
+        m.bBombRequest = 0;
+        const double x = m.bFacingLeft ? m.posx - kPlantAhead : m.posx + kPlantAhead;
+        BomberBombs.Add(new BomberBomb(x, m.posy, BomberBombParams.Life, m.bFacingLeft ? 0 : 1));
+    }
+    // Counted with this step's new bombs, before any is taken out.
+    BombsNum = static_cast<int>(BomberBombs.size());
+
+    for (std::size_t i = 0; i < BomberBombs.size();) {
+        BomberBomb& bomb = *BomberBombs[i];
+        bomb.Update();
+        if (bomb.bNewStage) {
+            if (bomb.Stage == 1) {
+                ExplodeBomberBomb(bomb.posx, bomb.posy);
+                sndBomberBomb_Explode->Play(false);
+            }
+            bomb.bNewStage = 0;
+            EmitStageBlasts(*this, Effects.BombExplosionParticles, BomberBombAnims[BombAnim::BombExplosion], bomb);
+        }
+        if (bomb.bFinished) {
+            BomberBombs.Remove(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+bool Game::BomberBombKills(const RECT& heroBox) const {
+    for (std::size_t i = 0; i < BomberBombs.size(); ++i)
+        if (BomberBombs[i]->bLit && RectsOverlap(BomberBombs[i]->CollideRect, heroBox)) return true;
+    return false;
+}
