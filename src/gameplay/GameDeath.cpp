@@ -49,8 +49,10 @@ void Game::CheckHeroDeath() {
         }
     }
     if (vulnerable) {
-        // Not yet built: the other dangers, in this order: the thrown boss minions (the
-        // hero's point inside); fireballs, bubble balls and Tornado bullets (touching).
+        // Not yet built: the thrown boss minions (the hero's point inside).
+        // The monsters' shots kill by touching him.
+        if (HeroTouchesShots()) hero.bFinished = 1;
+        // Not yet built: the Tornado bullets (with the shots).
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
         // Not yet built: every boss bomb (touching); the live bosses and the mask boss's
         // unfrozen masks and ball (the point inside).

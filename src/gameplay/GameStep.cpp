@@ -103,8 +103,9 @@ void Game::RunStep(double length) {
     UpdateSnowballs();
     // Not yet built: the tornadoes' shots (UpdateTornadoBullets).
     UpdateBomberBombs();
-    // Not yet built: the boss minions' bombs (UpdateBossBombs), the monsters' shots
-    // (UpdateMonsterShots) and the bubble balls (UpdateBubbleballs).
+    // Not yet built: the boss minions' bombs (UpdateBossBombs).
+    UpdateMonsterShots();
+    UpdateBubbleballs();
     pParticleManager.UpdateIfPresent();
     BurstWornOutSnowballs();
 
