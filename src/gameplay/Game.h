@@ -179,6 +179,8 @@ public:
 
     // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
     void ExplodeBomberBomb(double x, double y);
+    // The same for a boss minion's bomb.
+    void ExplodeBossBomb(double x, double y);
 
     // Whether the hero's point lies in the clock or a ghost that is not leaving.
     bool ClockOrGhostKills(const POINT& point) const;
@@ -233,6 +235,11 @@ private:
     // The bombs (GameBombs.cpp): the bombers' requests planted, the count kept, the
     // bombs stepped, each stage's blast made and the finished bombs removed.
     void UpdateBomberBombs();
+    // A boss minion's request turns it into a bomb where it stands; the bombs burn and
+    // explode like the bombers'.
+    void UpdateBossBombs();
+    // Whether the hero's box touches a boss minion's bomb, lit or not.
+    bool BossBombKills(const RECT& heroBox) const;
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();

@@ -102,7 +102,7 @@ void Game::RunStep(double length) {
     UpdateSnowballs();
     // Not yet built: the tornadoes' shots (UpdateTornadoBullets).
     UpdateBomberBombs();
-    // Not yet built: the boss minions' bombs (UpdateBossBombs).
+    UpdateBossBombs();
     UpdateMonsterShots();
     UpdateBubbleballs();
     pParticleManager.UpdateIfPresent();
