@@ -15,6 +15,7 @@
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "monsters/BirdMonster.h"
+#include "monsters/BomberMonster.h"
 #include "monsters/BossBag.h"
 #include "monsters/BossTeapot.h"
 #include "monsters/Clock.h"
@@ -128,9 +129,10 @@ Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
             return new BirdMonster(x, y, entry.facing);
         case Placed::Tusk:
             return new TuskMonster(x, y, entry.facing);
+        case Placed::Bomber:
+            return new BomberMonster(x, y, entry.facing, flags[0], flags[1], flags[2]);
         default:
-            // Not yet built: TornadoMonster and BomberMonster, made with their facing
-            // and flags.
+            // Not yet built: TornadoMonster, made with its facing.
             return nullptr;
     }
 }
