@@ -170,11 +170,13 @@ public:
     void BurstFireball(double x, double y);
     void BurstBubbleball(double x, double y);
 
-    // The monsters' shots (GameShots.cpp): the green monsters' spit requests, the
-    // fireballs and their splinters; the bubble balls.
+    // The monsters' shots (GameShots.cpp): the tornadoes' shots and their bullets; the
+    // green monsters' spit requests, the fireballs and their splinters; the bubble balls.
+    void UpdateTornadoBullets();
     void UpdateMonsterShots();
     void UpdateBubbleballs();
-    // Whether the hero's box touches a fireball or a bubble ball: any of them kills him.
+    // Whether the hero's box touches a fireball, a bubble ball or a tornado's bullet: any
+    // of them kills him.
     bool HeroTouchesShots() const;
 
     // The first stage of a bomber's bomb: five or six splinters fanned out upwards.

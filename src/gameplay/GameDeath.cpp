@@ -51,7 +51,6 @@ void Game::CheckHeroDeath() {
     if (vulnerable) {
         if (ThrownMinionKills(point)) hero.bFinished = 1;
         // The monsters' shots and the bombs kill by touching him.
-        // Not yet built: the Tornado bullets (with the shots).
         if (HeroTouchesShots()) hero.bFinished = 1;
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
         if (BossBombKills(hero.CollideRect)) hero.bFinished = 1;

@@ -22,6 +22,7 @@
 #include "monsters/DogMonster.h"
 #include "monsters/GreenMonster.h"
 #include "monsters/RedMonster.h"
+#include "monsters/TornadoMonster.h"
 #include "monsters/TuskMonster.h"
 
 namespace {
@@ -115,7 +116,7 @@ const BossRow* BossRowOf(Placed object) {
 int MonsterKindOf(Placed object) { return static_cast<int>(object); }
 
 // The monster a code places, standing on the middle of its cell's bottom edge (x, y);
-// null for the kinds still to come.
+// null for a boss.
 Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
     const int* flags = entry.flags;
     switch (entry.object) {
@@ -129,10 +130,11 @@ Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
             return new BirdMonster(x, y, entry.facing);
         case Placed::Tusk:
             return new TuskMonster(x, y, entry.facing);
+        case Placed::Tornado:
+            return new TornadoMonster(x, y, entry.facing);
         case Placed::Bomber:
             return new BomberMonster(x, y, entry.facing, flags[0], flags[1], flags[2]);
         default:
-            // Not yet built: TornadoMonster, made with its facing.
             return nullptr;
     }
 }
