@@ -22,26 +22,14 @@
 #include "monsters/Bubbleball.h"
 #include "monsters/Fireball.h"
 #include "monsters/Monster.h"
+#include "support/BossLevels.h"
 #include "support/GameFixtures.h"
 #include "support/MonsterFixtures.h"
 
 namespace {
 
-// The bag's level of the first pack: three floors in its column 16, 120 px apart.
-const std::vector<std::string> kSackLevel = {
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "##################..",
-    "..................##", "....................", "...#################", "##..................",
-    "....................  ..@.............$...", "####################",
-};
-
-// The teapot's level: middle floors over columns 0-6 and 13-19, edge ledges above.
-const std::vector<std::string> kTeapotLevel = {
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "####............####",
-    "....................", "....................", "#######......#######", "....................",
-    "....................  ...@......&.........", "####################",
-};
+using test::kSackLevel;
+using test::kTeapotLevel;
 
 constexpr double kBottomGround = 520.0, kMiddleGround = 400.0, kTopGround = 280.0;
 
