@@ -151,6 +151,22 @@ public:
     // rule.
     void AwardPoints(int points, double x, double y);
 
+    // The boss fight (GameBosses.cpp, and one file a boss: GameBossBag.cpp,
+    // GameBossTeapot.cpp). Each handler steps its boss when there is one, makes the
+    // objects it asks for (thrown minions, fireballs, bubble balls, flying pieces, puffs
+    // of steam) and, when it is done, bursts it, deletes it and scores 50000.
+    void UpdateBossBag();
+    void UpdateBossTeapot();
+    // Not yet built: UpdateBossBalloon and UpdateBossMask, in GameBossBalloon.cpp and
+    // GameBossMask.cpp.
+    // Every rolling big snowball whose centre is in a boss's box takes one of its lives
+    // and is worn out at once.
+    void CheckBossHits();
+    // A minion thrown from (x, y) at (vx, vy).
+    void ThrowMinion(double x, double y, double vx, double vy);
+    // Whether the hero's point lies in a thrown minion.
+    bool ThrownMinionKills(const POINT& point) const;
+
     // Bonuses and scores (GameBonuses.cpp). What a knocked monster leaves where it
     // lands, at (x, y) on the ground: mostly a treat of the world, every third to sixth
     // drop a power-up, and once in some levels the God bonus.
@@ -189,9 +205,6 @@ public:
     void BurstIceSplinters(double x, double y);
     // The dying hero: three rings of eight stars swinging out and back.
     void BurstDeathStars(double x, double y);
-    // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
-    void ExplodeBomberBomb(double x, double y);
-
     // A fireball done on the screen: a flash and eight fire splinters. A bubble ball:
     // 18 big and 24 small bubbles swirling out.
     void BurstFireball(double x, double y);
@@ -205,6 +218,11 @@ public:
     // Whether the hero's box touches a fireball, a bubble ball or a tornado's bullet: any
     // of them kills him.
     bool HeroTouchesShots() const;
+
+    // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
+    void ExplodeBomberBomb(double x, double y);
+    // The same for a boss minion's bomb.
+    void ExplodeBossBomb(double x, double y);
 
     // Whether the hero's point lies in the clock or a ghost that is not leaving.
     bool ClockOrGhostKills(const POINT& point) const;
@@ -259,6 +277,11 @@ private:
     // The bombs (GameBombs.cpp): the bombers' requests planted, the count kept, the
     // bombs stepped, each stage's blast made and the finished bombs removed.
     void UpdateBomberBombs();
+    // A boss minion's request turns it into a bomb where it stands; the bombs burn and
+    // explode like the bombers'.
+    void UpdateBossBombs();
+    // Whether the hero's box touches a boss minion's bomb, lit or not.
+    bool BossBombKills(const RECT& heroBox) const;
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();
@@ -292,6 +315,27 @@ private:
     // Knocked monsters that have finished leave their bonus and burst into ice
     // splinters; the others fly on.
     void UpdateKnockedMonsters();
+    // The boss minions' side of a step (GameBosses.cpp): those that walked off the
+    // bottom floor go; the thrown ones that landed become walkers, one for each boss of
+    // the level, and the others fly on.
+    void RemoveWalkedOffMinions();
+    void LandThrownMinions();
+    // What a snowball that hits no monster scores on the bosses.
+    void HitBossesWith(Snowball& snowball);
+    // Whether the hero's point lies in a live boss.
+    bool BossKills(const POINT& point) const;
+    // A dead boss's points and its explosion.
+    void ScoreBossKill();
+    // The common part of a boss hit by the rolling snowball s: it is worn out, the life
+    // bar blinks, the boss loses a life.
+    void HitBoss(Monster& s, int& life);
+    // The hits of the bag and of the teapot, in their files.
+    void HitBossBag(Monster& s);
+    void HitBossTeapot(Monster& s);
+    // The bag's fireballs rain down; the teapot's steam puffs and its pieces fly off.
+    void RainFire();
+    void PuffSteam();
+    void FlyTeapotPieces();
     // Big snowballs worn out by their wall hits burst, throwing out a rider.
     void BurstWornOutSnowballs();
     // The hero's push speed: his walking speed, or his running speed with the Speed

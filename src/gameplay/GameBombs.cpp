@@ -35,6 +35,30 @@ void EmitStageBlasts(ParticleEmitter& emitter, ParticleList& list, const AnimPar
                              mirrored, -1, &still);
 }
 
+// Steps every bomb of `bombs`: each new stage gets its blasts, the first also its
+// splinters and its bang; a finished bomb is taken out.
+template <class B, class Explode>
+void StepBombs(ParticleEmitter& emitter, ObjectList<B>& bombs, const AnimParams* anims, ParticleList& blasts,
+               Explode explode) {
+    for (std::size_t i = 0; i < bombs.size();) {
+        B& bomb = *bombs[i];
+        bomb.Update();
+        if (bomb.bNewStage) {
+            if (bomb.Stage == 1) {
+                explode(bomb.posx, bomb.posy);
+                sndBomberBomb_Explode->Play(false);
+            }
+            bomb.bNewStage = 0;
+            EmitStageBlasts(emitter, blasts, anims[BombAnim::BombExplosion], bomb);
+        }
+        if (bomb.bFinished) {
+            bombs.Remove(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
 }  // namespace
 
 void Game::UpdateBomberBombs() {
@@ -48,27 +72,33 @@ void Game::UpdateBomberBombs() {
     // Counted with this step's new bombs, before any is taken out.
     BombsNum = static_cast<int>(BomberBombs.size());
 
-    for (std::size_t i = 0; i < BomberBombs.size();) {
-        BomberBomb& bomb = *BomberBombs[i];
-        bomb.Update();
-        if (bomb.bNewStage) {
-            if (bomb.Stage == 1) {
-                ExplodeBomberBomb(bomb.posx, bomb.posy);
-                sndBomberBomb_Explode->Play(false);
-            }
-            bomb.bNewStage = 0;
-            EmitStageBlasts(*this, Effects.BombExplosionParticles, BomberBombAnims[BombAnim::BombExplosion], bomb);
-        }
-        if (bomb.bFinished) {
-            BomberBombs.Remove(i);
+    StepBombs(*this, BomberBombs, BomberBombAnims, Effects.BombExplosionParticles,
+              [this](double x, double y) { ExplodeBomberBomb(x, y); });
+}
+
+void Game::UpdateBossBombs() {
+    for (std::size_t i = 0; i < Monsters.size();) {
+        Monster& m = *Monsters[i];
+        if (m.Kind != MonsterKind::BossMonster || !m.bBombRequest) {
+            ++i;
             continue;
         }
-        ++i;
+        // The minion has turned into its bomb.
+        BossBombs.Add(new BossMonsterBomb(m.posx, m.posy, BossMonsterBombParams.Life, m.bFacingLeft ? 0 : 1));
+        Monsters.Remove(i);
     }
+    StepBombs(*this, BossBombs, BossMonsterBombAnims, Effects.BossBombExplosionParticles,
+              [this](double x, double y) { ExplodeBossBomb(x, y); });
 }
 
 bool Game::BomberBombKills(const RECT& heroBox) const {
     for (std::size_t i = 0; i < BomberBombs.size(); ++i)
         if (BomberBombs[i]->bLit && RectsOverlap(BomberBombs[i]->CollideRect, heroBox)) return true;
+    return false;
+}
+
+bool Game::BossBombKills(const RECT& heroBox) const {
+    for (std::size_t i = 0; i < BossBombs.size(); ++i)
+        if (RectsOverlap(BossBombs[i]->CollideRect, heroBox)) return true;
     return false;
 }

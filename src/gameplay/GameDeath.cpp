@@ -49,12 +49,12 @@ void Game::CheckHeroDeath() {
         }
     }
     if (vulnerable) {
-        // Not yet built: the thrown boss minions (the hero's point inside).
-        // The monsters' shots and lit bomber bombs kill by touching him.
+        if (ThrownMinionKills(point)) hero.bFinished = 1;
+        // The monsters' shots and the bombs kill by touching him.
         if (HeroTouchesShots()) hero.bFinished = 1;
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
-        // Not yet built: every boss bomb (touching); the live bosses and the mask boss's
-        // unfrozen masks and ball (the point inside).
+        if (BossBombKills(hero.CollideRect)) hero.bFinished = 1;
+        if (BossKills(point)) hero.bFinished = 1;
         if (ClockOrGhostKills(point)) hero.bFinished = 1;
     }
     if (hero.bFinished) KillHero();
