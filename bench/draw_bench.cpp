@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "boss_fight_frame.h"
 #include "effects_frame.h"
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
@@ -149,6 +150,7 @@ bool SetUpScene() {
 }
 
 void TearDownScene() {
+    TearDownBossFightFrame();
     TearDownEffectsFrame();
     for (Picture* p : {&scene->background, &scene->tile, &scene->sprites[0], &scene->sprites[1], &scene->sprites[2],
                        &scene->sprites[3]}) {
@@ -168,6 +170,7 @@ int main(int argc, char** argv) {
     // No display needed: SDL's offscreen video, the software renderer.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("POMKA_HEADLESS", "1", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!SetUpScene()) {
@@ -176,6 +179,13 @@ int main(int argc, char** argv) {
     }
     if (!SetUpEffectsFrame(scene->drawer)) {
         std::fprintf(stderr, "draw bench: the game's pictures do not load from %s\n", POMKA_RUN_DIR);
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    const char* renderer = SDL_GetRendererInfo(scene->renderer, &info) == 0 ? info.name : "unknown";
+    std::printf("renderer: %s\n", renderer);
+    if (!SetUpBossFightFrame(scene->drawer, renderer)) {
+        std::fprintf(stderr, "draw bench: the boss fight does not start from %s\n", POMKA_RUN_DIR);
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -255,13 +255,13 @@ TEST_F(BossBalloonTest, ShootsSidewaysOnlyDownTheSidesAndAtMostItsShotsALeg) {
             b.bBubbleRequest = 0;
             ++shots.count;
             shots.vx = b.Bubble.vx;
-            shots.offset = b.Bubble.OffsetX;
+            shots.offset = b.Bubble.xOffset;
             shots.lowestFrame = std::min(shots.lowestFrame, b.BalloonAttack.Frame);
             shots.highestFrame = std::max(shots.highestFrame, b.BalloonAttack.Frame);
             EXPECT_EQ(b.Bubble.vy, 0.0);
-            EXPECT_EQ(b.Bubble.vy_fall, 0.03);
-            EXPECT_EQ(b.Bubble.vy_maxfall, 4.0);
-            EXPECT_EQ(b.Bubble.vx_braking, 0.01);
+            EXPECT_EQ(b.Bubble.fall, 0.03);
+            EXPECT_EQ(b.Bubble.maxFall, 4.0);
+            EXPECT_EQ(b.Bubble.braking, 0.01);
             EXPECT_EQ(b.bMustShoot, 0);
         }
         EXPECT_EQ(shots.count, c.shots);

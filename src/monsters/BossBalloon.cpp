@@ -213,11 +213,11 @@ void BossBalloon::UpdateShots(double dt) {
         // From the cheek on the side it flies down, across the screen.
         const bool left = posx < 400.0;
         Bubble.vx = left ? kBubbleSpeed : -kBubbleSpeed;
-        Bubble.OffsetX = left ? kCannonOffset : -kCannonOffset;
+        Bubble.xOffset = left ? kCannonOffset : -kCannonOffset;
         Bubble.vy = 0.0;
-        Bubble.vy_fall = kBubbleFall;
-        Bubble.vy_maxfall = kBubbleMaxFall;
-        Bubble.vx_braking = kBubbleBraking;
+        Bubble.fall = kBubbleFall;
+        Bubble.maxFall = kBubbleMaxFall;
+        Bubble.braking = kBubbleBraking;
         bShotDone = 1;
         bBubbleRequest = 1;
     }

@@ -12,18 +12,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "monsters/BossBubbleShot.h"
 #include "engine/Texture.h"
-
-// The bubble ball a boss asks for: its speeds and fall, and where it leaves, sideways
-// from the boss's centre.
-struct BossBubbleShot {
-    double vx = 0.0;
-    double vy = 0.0;
-    double vy_fall = 0.0;
-    double vy_maxfall = 0.0;
-    double vx_braking = 0.0;
-    double OffsetX = 0.0;
-};
 
 class BossBalloon : public GameObject {
 public:
