@@ -93,7 +93,13 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return !g_Interface->bHintShown; }));
     }
     // Every monster of the level gone, as if knocked out: the level ends.
-    static void ClearTheLevel() { g_Game->Monsters.Clear(); }
+    // Every monster and boss gone, as if beaten.
+    static void ClearTheLevel() {
+        g_Game->Monsters.Clear();
+        g_Game->FlyingBossMonsters.Clear();
+        g_Game->pBossBag.Delete();
+        g_Game->pBossTeapot.Delete();
+    }
     // The level-complete or pack-complete panel fully open.
     static bool ResultPanelOpen() {
         return (g_Interface->bLCShown && g_Interface->pPanelLC->bOpened) ||

@@ -133,6 +133,22 @@ public:
     // rule.
     void AwardPoints(int points, double x, double y);
 
+    // The boss fight (GameBosses.cpp, and one file a boss: GameBossBag.cpp,
+    // GameBossTeapot.cpp). Each handler steps its boss when there is one, makes the
+    // objects it asks for (thrown minions, fireballs, bubble balls, flying pieces, puffs
+    // of steam) and, when it is done, bursts it, deletes it and scores 50000.
+    void UpdateBossBag();
+    void UpdateBossTeapot();
+    // Not yet built: UpdateBossBalloon and UpdateBossMask, in GameBossBalloon.cpp and
+    // GameBossMask.cpp.
+    // Every rolling big snowball whose centre is in a boss's box takes one of its lives
+    // and is worn out at once.
+    void CheckBossHits();
+    // A minion thrown from (x, y) at (vx, vy).
+    void ThrowMinion(double x, double y, double vx, double vy);
+    // Whether the hero's point lies in a thrown minion.
+    bool ThrownMinionKills(const POINT& point) const;
+
     // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
     // lists. A dead boss falls into the pieces of its picture and two showers of ice
     // splinters; the mask boss one mask at a time (side 0 left, 1 right, any other
@@ -244,6 +260,27 @@ private:
     void KnockOutMarkedMonsters();
     // Knocked monsters that have finished burst into ice splinters; the others fly on.
     void UpdateKnockedMonsters();
+    // The boss minions' side of a step (GameBosses.cpp): those that walked off the
+    // bottom floor go; the thrown ones that landed become walkers, one for each boss of
+    // the level, and the others fly on.
+    void RemoveWalkedOffMinions();
+    void LandThrownMinions();
+    // What a snowball that hits no monster scores on the bosses.
+    void HitBossesWith(Snowball& snowball);
+    // Whether the hero's point lies in a live boss.
+    bool BossKills(const POINT& point) const;
+    // A dead boss's points and its explosion.
+    void ScoreBossKill();
+    // The common part of a boss hit by the rolling snowball s: it is worn out, the life
+    // bar blinks, the boss loses a life.
+    void HitBoss(Monster& s, int& life);
+    // The hits of the bag and of the teapot, in their files.
+    void HitBossBag(Monster& s);
+    void HitBossTeapot(Monster& s);
+    // The bag's fireballs rain down; the teapot's steam puffs and its pieces fly off.
+    void RainFire();
+    void PuffSteam();
+    void FlyTeapotPieces();
     // Big snowballs worn out by their wall hits burst, throwing out a rider.
     void BurstWornOutSnowballs();
     // The hero's push speed: his walking speed, or his running speed with the Speed

@@ -49,13 +49,13 @@ void Game::CheckHeroDeath() {
         }
     }
     if (vulnerable) {
-        // Not yet built: the thrown boss minions (the hero's point inside).
+        if (ThrownMinionKills(point)) hero.bFinished = 1;
         // The monsters' shots kill by touching him.
         if (HeroTouchesShots()) hero.bFinished = 1;
         // Not yet built: the Tornado bullets (with the shots).
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
-        // Not yet built: every boss bomb (touching); the live bosses and the mask boss's
-        // unfrozen masks and ball (the point inside).
+        // Not yet built: every boss bomb (touching).
+        if (BossKills(point)) hero.bFinished = 1;
         if (ClockOrGhostKills(point)) hero.bFinished = 1;
     }
     if (hero.bFinished) KillHero();

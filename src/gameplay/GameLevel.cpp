@@ -15,6 +15,8 @@
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "monsters/BirdMonster.h"
+#include "monsters/BossBag.h"
+#include "monsters/BossTeapot.h"
 #include "monsters/Clock.h"
 #include "monsters/DogMonster.h"
 #include "monsters/GreenMonster.h"
@@ -244,9 +246,17 @@ void Game::PopulateLevel() {
                 nBossMaxLife = nBossLife = boss->life[nDifficulty];
                 nBossMinionCap = boss->minions[nDifficulty];
             }
-            // Not yet built: the boss itself, in its pointer and Init-ed (BossBag and
-            // BossTeapot on the cell's foot point, BossBalloon at (400, 300), BossMask
-            // without a place).
+            // The bag and the teapot stand on the cell's foot point.
+            const double x = c * kCellSize + kCellSize / 2, footY = r * kCellSize + kCellSize;
+            if (boss->boss == Placed::BossBag) {
+                pBossBag = new BossBag(x, footY);
+                pBossBag->Init();
+            } else if (boss->boss == Placed::BossTeapot) {
+                pBossTeapot = new BossTeapot(x, footY);
+                pBossTeapot->Init();
+            }
+            // Not yet built: the balloon boss (BossBalloon at (400, 300)) and the mask
+            // boss (BossMask, which places itself).
             bBossLevel = 1;
             pHero->bGodMode = 0;
             pHero->GodTime = 0.0;

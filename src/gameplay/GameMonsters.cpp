@@ -9,6 +9,7 @@
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "monsters/BossMonster.h"
 #include "monsters/Monster.h"
 
 void Game::CheckMonsterBumps() {
@@ -50,8 +51,11 @@ void Game::StepMonsters() {
         monster->HeroY = hero.posy;
         monster->HeroColumn = hero.column;
         monster->HeroRow = hero.row;
-        // Not yet built: under the Teapot, a minion stops its first kind of upward jump
-        // after two.
+        // Under the teapot a minion climbs twice at most.
+        if (monster->Kind == MonsterKind::BossMonster && pBossTeapot) {
+            auto& minion = static_cast<BossMonster&>(*monster);
+            if (minion.bJumpUp1 && minion.JumpUpCount >= 2) minion.bJumpUp1 = 0;
+        }
         monster->Update();
         if (hero.bInSnowball && monster->bHeroInside) {
             // The hero rides inside this snowball.

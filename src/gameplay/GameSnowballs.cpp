@@ -80,8 +80,7 @@ void Game::UpdateSnowballs() {
         Snowball& s = *Snowballs[i];
         s.Update();
         HitMonstersWith(s);
-        // Not yet built: a snowball still flying scores 10 on each boss and boss mask
-        // its centre is in.
+        HitBossesWith(s);
         HitClockAndGhostsWith(s);
         // Not yet built: a snowball still flying bursts the first landed bonus box it
         // hits (HitBonusBox).

@@ -62,10 +62,11 @@ void Game::Update() {
 
 void Game::RunStep(double length) {
     fStepTime = length;
-    // Not yet built: the boss handlers (UpdateBossBag, UpdateBossTeapot, UpdateBossBalloon,
-    // UpdateBossMask); a dead boss bursts through BurstBossBag, BurstBossTeapot or
-    // BurstBossBalloon at its posx, posy, each frozen mask through BurstBossMask.
-    // Not yet built: the rolling snowballs' hits on the bosses (CheckBossHits).
+    UpdateBossBag();
+    UpdateBossTeapot();
+    // Not yet built: the balloon's and the mask's handlers (UpdateBossBalloon,
+    // UpdateBossMask).
+    CheckBossHits();
 
     pHero->nMonsters = static_cast<int>(Monsters.size());
     pHero->nKnockedMonsters = static_cast<int>(KnockedMonsters.size());
@@ -91,10 +92,8 @@ void Game::RunStep(double length) {
         bGreatKickPlayed = 1;
     }
 
-    // Not yet built: the boss minions that walked off the bottom row (kind 7 beyond x
-    // -100 or 900 on row 13) are removed.
-    // Not yet built: the thrown minions that landed become a BossMonster per boss
-    // present (the facing drawn first), then the others fly on.
+    RemoveWalkedOffMinions();
+    LandThrownMinions();
     UpdateKnockedMonsters();
     BlockHeroWithSnowballs();
 

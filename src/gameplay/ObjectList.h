@@ -93,6 +93,7 @@ public:
     }
 
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
     T* get() const { return static_cast<T*>(object.get()); }
     explicit operator bool() const { return object != nullptr; }
     // The object through the object interface alone, or null.

@@ -225,6 +225,13 @@ protected:
     // Whether the ground probe and the feet on the ground take slopes for ground; blind
     // to them, it takes them for open air.
     virtual bool SeesSlopes() const { return true; }
+    // Whether the screen edges hold it where it is now (a rolling big snowball bounces
+    // off them wherever it is).
+    virtual bool HeldAtScreenEdges() const { return true; }
+    // Whether a grid wall on the bottom row wears a rolling snowball out at once.
+    virtual bool WornOutByBottomWalls() const { return true; }
+    // The ground under the centre has been found in this step's move.
+    virtual void GroundFound() {}
 
     // The drawing of Draw's states, for the kinds that draw some of them their own way:
     // the frozen monster (true when drawn), the kind's own actions after the crouch

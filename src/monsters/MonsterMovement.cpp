@@ -82,6 +82,7 @@ void Monster::Move() {
     column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
     FindGround();
+    GroundFound();
     if (OnGround) FollowSlope();
 
     LeaveAtBottom();
@@ -168,6 +169,10 @@ void Monster::StopAtWall(int x, bool right) {
 void Monster::KeepOnScreen() {
     const bool left = posx < kWalkerLeftX, right = posx > kWalkerRightX;
     if (!left && !right) return;
+    if (!HeldAtScreenEdges()) {
+        if (bFrozen && bRolling) HitWallRolling(left ? MonsterAction::Right : MonsterAction::Left, false);
+        return;
+    }
     posx = left ? kWalkerLeftX : kWalkerRightX;
     ResetRunningFrames();
     if (bFrozen && bRolling) HitWallRolling(left ? MonsterAction::Right : MonsterAction::Left, false);
@@ -183,7 +188,7 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
     if (counts) ++WallHits;
     // On the bottom row a grid wall wears the snowball out at once; a screen edge only
     // once its hits count.
-    if (row == kBottomRollRow && (gridWall || counts)) WallHits = kWornOutWallHits;
+    if (row == kBottomRollRow && ((gridWall && WornOutByBottomWalls()) || counts)) WallHits = kWornOutWallHits;
     if (WallHits < kWornOutWallHits) PlaySnowballCollideSound();
 }
 

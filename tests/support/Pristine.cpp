@@ -31,6 +31,7 @@
 #include "gameplay/EffectLists.h"
 #include "gameplay/GameInterface.h"
 #include "gameplay/RuleGlobals.h"
+#include "monsters/BossBag.h"
 #include "hero/Hero.h"
 #include "menus/MenuState.h"
 #include "platform/audio.h"
@@ -157,7 +158,7 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(nDropsToPowerUp), KEEP(nGodInterval), KEEP(nLevelsForBonusBox), KEEP(nBonusBoxTime),
         KEEP(bCheatPowerUpDrops), KEEP(bCheatAlwaysGod), KEEP(bFirstSnowballHintShown), KEEP(nBossMaxLife),
         KEEP(nBossLife), KEEP(nBossMinionCap), KEEP(fBossBarBlinkTime), KEEP(nBossBarBlinks), KEEP(nClimbingMonsters),
-        KEEP(BombsNum),
+        KEEP(BombsNum), KEEP(nJumpsInRow), KEEP(nOpensInRow), KEEP(nTopJumps), KEEP(nUpJumps), KEEP(nDownJumps),
         // hero/Hero.h
         KEEP(bHeroAppearing),
         // menus/MenuState.h
