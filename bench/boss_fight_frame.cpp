@@ -31,6 +31,7 @@
 #include "gameplay/GameInterface.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "monsters/BossBalloon.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 
@@ -174,7 +175,12 @@ bool SetUpBossFightFrame(SpriteDrawer& drawer, const char* rendererName) {
     if (fight->game->Init() != S_OK || fight->ui->Init() != S_OK) return false;
     fight->ui->Reset();
     GameSrand(2024);
-    for (int i = 0; i < kWarmUpFrames; ++i) StepFrame();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        StepFrame();
+        const Game& g = *fight->game;
+        if (i % 100 == 0 && g.pBossBalloon)
+            std::fprintf(stderr, "DBG %d hero %.0f,%.0f app %d fin %d snow %zu mon %zu fly %zu bub %zu balloon %.0f,%.0f open %d cur %d tgt %d life %d\n", i, g.pHero->posx, g.pHero->posy, bHeroAppearing, g.pHero->bFinished, g.Snowballs.size(), g.Monsters.size(), g.FlyingBossMonsters.size(), g.Bubbleballs.size(), g.pBossBalloon->posx, g.pBossBalloon->posy, g.pBossBalloon->bOpen, g.pBossBalloon->CurrentPoint, g.pBossBalloon->TargetPoint, nLives);
+    }
     if (!fight->game->pBossBalloon) return false;
     benchmark::RegisterBenchmark("BM_BossFightLogic", BM_BossFightLogic)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_BossFightDraw", BM_BossFightDraw)->Unit(benchmark::kMillisecond);

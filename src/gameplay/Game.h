@@ -67,6 +67,9 @@ std::vector<double> CutFrameIntoSteps(double frameTime);
 
 class Game : public World {
 public:
+    // What a boss is worth once it is done.
+    static constexpr int kBossKillPoints = 50000;
+
     Game();
     ~Game() override;
     Game(const Game&) = delete;
@@ -134,13 +137,13 @@ public:
     void AwardPoints(int points, double x, double y);
 
     // The boss fight (GameBosses.cpp, and one file a boss: GameBossBag.cpp,
-    // GameBossTeapot.cpp). Each handler steps its boss when there is one, makes the
+    // GameBossTeapot.cpp, GameBossBalloon.cpp, GameBossMask.cpp). Each handler steps its boss when there is one, makes the
     // objects it asks for (thrown minions, fireballs, bubble balls, flying pieces, puffs
     // of steam) and, when it is done, bursts it, deletes it and scores 50000.
     void UpdateBossBag();
     void UpdateBossTeapot();
-    // Not yet built: UpdateBossBalloon and UpdateBossMask, in GameBossBalloon.cpp and
-    // GameBossMask.cpp.
+    void UpdateBossBalloon();
+    void UpdateBossMask();
     // Every rolling big snowball whose centre is in a boss's box takes one of its lives
     // and is worn out at once.
     void CheckBossHits();
@@ -177,13 +180,20 @@ public:
     // Whether the hero's box touches a fireball or a bubble ball: any of them kills him.
     bool HeroTouchesShots() const;
 
-    // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
+    // The first stage of a bomber's bomb, and of a boss minion's: five or six splinters
+    // fanned out upwards.
     void ExplodeBomberBomb(double x, double y);
+    void ExplodeBossBomb(double x, double y);
+    // The boss minions' bomb requests: each minion becomes its bomb where it stands;
+    // then the boss bombs go off like the bombers'.
+    void UpdateBossBombs();
 
     // Whether the hero's point lies in the clock or a ghost that is not leaving.
     bool ClockOrGhostKills(const POINT& point) const;
     // Whether the hero's box touches a lit bomber's bomb.
     bool BomberBombKills(const RECT& heroBox) const;
+    // Whether it touches a boss minion's bomb, lit or not.
+    bool BossBombKills(const RECT& heroBox) const;
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
@@ -277,6 +287,12 @@ private:
     // The hits of the bag and of the teapot, in their files.
     void HitBossBag(Monster& s);
     void HitBossTeapot(Monster& s);
+    // The balloon's box; each mask's while it is not frozen, its hits counted down to
+    // its freezing.
+    void HitBossBalloon(Monster& s);
+    void HitBossMask(Monster& s);
+    // The hero's place and cell, copied into a boss before its step.
+    void TellWhereTheHeroIs(GameObject& boss) const;
     // The bag's fireballs rain down; the teapot's steam puffs and its pieces fly off.
     void RainFire();
     void PuffSteam();

@@ -1,7 +1,8 @@
-// The game's rules for the bombers' bombs: a bomber's request becomes a bomb ahead of
-// it, the bombs on the field are counted for the bombers, and each stage of a bomb's
-// explosion gets its blasts, the first also its splinters and its bang. A finished bomb
-// is taken out. What a bomb kills is the hero death rule's.
+// The game's rules for the bombs: a bomber's request becomes a bomb ahead of it, and
+// the bombs on the field are counted for the bombers; a boss minion's request turns the
+// minion itself into a bomb. Each stage of a bomb's explosion gets its blasts, the first
+// also its splinters and its bang. A finished bomb is taken out. What a bomb kills is
+// the hero death rule's.
 
 #include "engine/Random.h"
 #include "engine/Sound.h"
@@ -35,6 +36,30 @@ void EmitStageBlasts(ParticleEmitter& emitter, ParticleList& list, const AnimPar
                              mirrored, -1, &still);
 }
 
+// Steps the bombs of one list: the blasts of each new stage (the first with the
+// splinters of `explode` and its bang) into `blasts`, and the finished bombs out.
+template <class B, class Explode>
+void StepBombs(ObjectList<B>& bombs, Explode explode, ParticleEmitter& emitter, ParticleList& blasts,
+               const AnimParams& blastRecord) {
+    for (std::size_t i = 0; i < bombs.size();) {
+        B& bomb = *bombs[i];
+        bomb.Update();
+        if (bomb.bNewStage) {
+            if (bomb.Stage == 1) {
+                explode(bomb.posx, bomb.posy);
+                sndBomberBomb_Explode->Play(false);
+            }
+            bomb.bNewStage = 0;
+            EmitStageBlasts(emitter, blasts, blastRecord, bomb);
+        }
+        if (bomb.bFinished) {
+            bombs.Remove(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
 }  // namespace
 
 void Game::UpdateBomberBombs() {
@@ -48,27 +73,34 @@ void Game::UpdateBomberBombs() {
     // Counted with this step's new bombs, before any is taken out.
     BombsNum = static_cast<int>(BomberBombs.size());
 
-    for (std::size_t i = 0; i < BomberBombs.size();) {
-        BomberBomb& bomb = *BomberBombs[i];
-        bomb.Update();
-        if (bomb.bNewStage) {
-            if (bomb.Stage == 1) {
-                ExplodeBomberBomb(bomb.posx, bomb.posy);
-                sndBomberBomb_Explode->Play(false);
-            }
-            bomb.bNewStage = 0;
-            EmitStageBlasts(*this, Effects.BombExplosionParticles, BomberBombAnims[BombAnim::BombExplosion], bomb);
-        }
-        if (bomb.bFinished) {
-            BomberBombs.Remove(i);
+    StepBombs(BomberBombs, [this](double x, double y) { ExplodeBomberBomb(x, y); }, *this,
+              Effects.BombExplosionParticles, BomberBombAnims[BombAnim::BombExplosion]);
+}
+
+void Game::UpdateBossBombs() {
+    for (std::size_t i = 0; i < Monsters.size();) {
+        Monster& m = *Monsters[i];
+        if (m.Kind != MonsterKind::BossMonster || !m.bBombRequest) {
+            ++i;
             continue;
         }
-        ++i;
+        m.bBombRequest = 0;
+        BossBombs.Add(new BossMonsterBomb(m.posx, m.posy, BossMonsterBombParams.Life, m.bFacingLeft ? 0 : 1));
+        // The minion has turned into its bomb.
+        Monsters.Remove(i);
     }
+    StepBombs(BossBombs, [this](double x, double y) { ExplodeBossBomb(x, y); }, *this,
+              Effects.BossBombExplosionParticles, BossMonsterBombAnims[BombAnim::BombExplosion]);
 }
 
 bool Game::BomberBombKills(const RECT& heroBox) const {
     for (std::size_t i = 0; i < BomberBombs.size(); ++i)
         if (BomberBombs[i]->bLit && RectsOverlap(BomberBombs[i]->CollideRect, heroBox)) return true;
+    return false;
+}
+
+bool Game::BossBombKills(const RECT& heroBox) const {
+    for (std::size_t i = 0; i < BossBombs.size(); ++i)
+        if (RectsOverlap(BossBombs[i]->CollideRect, heroBox)) return true;
     return false;
 }

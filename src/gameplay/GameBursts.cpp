@@ -259,6 +259,10 @@ void Game::ExplodeBomberBomb(double x, double y) {
     EmitBombFan(*this, Effects.BombSplinterParticles, BomberBombAnims[BombAnim::BombSplinter], x, y);
 }
 
+void Game::ExplodeBossBomb(double x, double y) {
+    EmitBombFan(*this, Effects.BossBombSplinterParticles, BossMonsterBombAnims[BombAnim::BombSplinter], x, y);
+}
+
 void Game::BurstDeathStars(double x, double y) {
     const StarRing rings[] = {
         {&Effects.RedDeathStarParticles, HeroAnim::RedDeathStar, 100.0},

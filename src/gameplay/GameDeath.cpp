@@ -54,7 +54,7 @@ void Game::CheckHeroDeath() {
         if (HeroTouchesShots()) hero.bFinished = 1;
         // Not yet built: the Tornado bullets (with the shots).
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
-        // Not yet built: every boss bomb (touching).
+        if (BossBombKills(hero.CollideRect)) hero.bFinished = 1;
         if (BossKills(point)) hero.bFinished = 1;
         if (ClockOrGhostKills(point)) hero.bFinished = 1;
     }

@@ -64,8 +64,8 @@ void Game::RunStep(double length) {
     fStepTime = length;
     UpdateBossBag();
     UpdateBossTeapot();
-    // Not yet built: the balloon's and the mask's handlers (UpdateBossBalloon,
-    // UpdateBossMask).
+    UpdateBossBalloon();
+    UpdateBossMask();
     CheckBossHits();
 
     pHero->nMonsters = static_cast<int>(Monsters.size());
@@ -102,7 +102,7 @@ void Game::RunStep(double length) {
     UpdateSnowballs();
     // Not yet built: the tornadoes' shots (UpdateTornadoBullets).
     UpdateBomberBombs();
-    // Not yet built: the boss minions' bombs (UpdateBossBombs).
+    UpdateBossBombs();
     UpdateMonsterShots();
     UpdateBubbleballs();
     pParticleManager.UpdateIfPresent();

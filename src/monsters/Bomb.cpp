@@ -65,3 +65,6 @@ void Bomb::Draw() {
 
 BomberBomb::BomberBomb(double x, double y, int life, int facingRight)
     : Bomb(x, y, life, facingRight, BomberBombAnims[BombAnim::Bomb], BomberBombTextures.Bomb) {}
+
+BossMonsterBomb::BossMonsterBomb(double x, double y, int life, int facingRight)
+    : Bomb(x, y, life, facingRight, BossMonsterBombAnims[BombAnim::Bomb], BossMonsterBombTextures.Bomb) {}
