@@ -2,9 +2,10 @@
 // swing, played by the game's own code on a fixed seed. The balloon flies its points,
 // fires its bubble balls down the sides and drops its minions, which walk and blow up
 // into bombs; the hero stands in the middle throwing snowballs at them, blinking so that
-// he lives on. After a warm-up the game is stepped and drawn with the world behind it
-// and the interface over it, as the game frame does: the figures are the logic of a
-// frame in microseconds and the whole frame's drawing in milliseconds, next to the
+// he lives on. The fight's busiest frame (the most particles and objects) is drawn
+// again and again with the world behind it and the interface over it, as the game
+// frame draws them; then the game is stepped on from there. The figures are the whole
+// frame's drawing in milliseconds and the logic of a frame in microseconds, next to the
 // 16.7 ms of a frame at 60 Hz.
 
 #include "boss_fight_frame.h"
@@ -26,6 +27,7 @@
 #include "gamedata/Controls.h"
 #include "gamedata/Level.h"
 #include "gamedata/World.h"
+#include "gameplay/EffectLists.h"
 #include "gameplay/EffectRows.h"
 #include "gameplay/Game.h"
 #include "gameplay/GameInterface.h"
@@ -51,8 +53,14 @@ constexpr int kHeroRow = 12, kHeroColumn = 9;
 // A frame of 16.7 ms is 1.42 time units.
 constexpr double kFrameTime = 1.42;
 constexpr double kBudgetMs = 1000.0 / 60.0;
-// Long enough for the balloon's intro, a basket opening and a dive down a side.
-constexpr int kWarmUpFrames = 1500;
+// The fight is searched this long for its busiest frame: the balloon's intro, basket
+// openings with their minions, dives down the sides with their bubble balls, and the
+// minions' bombs.
+constexpr int kSearchFrames = 4000;
+// The logic is measured over this many frames from the busiest on.
+constexpr int kLogicFrames = 600;
+constexpr int kDrawFrames = 200;
+constexpr unsigned kClock = 20241, kSeed = 2024;
 
 struct BossFight {
     SpriteDrawer* drawer = nullptr;
@@ -77,6 +85,38 @@ void LayOutLevel(World& world) {
     ObjectGrid = LayerGrid{};
     ObjectGrid.At(kHeroColumn, kHeroRow) = kHeroCode;
     ObjectGrid.At(10, 1) = kBalloonCode;
+}
+
+// A new game on the level, as the shell starts one, on the fixed clock and seed.
+bool StartTheFight() {
+    platform::UseTestClock(kClock);
+    nDifficulty = 2;
+    nWorld = 2;
+    nLives = 10;
+    nScore = 0;
+    bDemoMode = 0;
+    bLevelComplete = 0;
+    fight->frame = 0;
+    // Nothing left over from the other benchmarks' effects.
+    EmptyEffectLists();
+    fight->world = std::make_unique<World>();
+    fight->game = std::make_unique<Game>();
+    fight->ui = std::make_unique<GameInterface>();
+    if (fight->world->Init() != S_OK) return false;
+    LayOutLevel(*fight->world);
+    if (fight->game->Init() != S_OK || fight->ui->Init() != S_OK) return false;
+    fight->ui->Reset();
+    GameSrand(kSeed);
+    return true;
+}
+
+void EndTheFight() {
+    fight->ui->Release();
+    fight->game->ReleaseAll();
+    fight->world->Release();
+    fight->ui.reset();
+    fight->game.reset();
+    fight->world.reset();
 }
 
 // The hero keeps throwing, and blinks for good: the fight never ends with his death.
@@ -117,31 +157,43 @@ std::size_t CountParticles() {
     return n;
 }
 
+// The objects of the fight besides the boss and the hero.
+std::size_t CountObjects() {
+    const Game& g = *fight->game;
+    return g.Monsters.size() + g.FlyingBossMonsters.size() + g.KnockedMonsters.size() + g.Bubbleballs.size() +
+           g.BossBombs.size() + g.Snowballs.size();
+}
+
+// How busy a frame is: an object (with its trail, sparks and rules) counts as much as
+// 25 particles.
+std::size_t Busyness() { return fight->game->pBossBalloon ? CountParticles() + 25 * CountObjects() : 0; }
+
 // What is on the screen, for the figures.
 void CountTheFight(benchmark::State& state) {
-    const Game& g = *fight->game;
     state.counters["particles"] = static_cast<double>(CountParticles());
-    state.counters["monsters"] = static_cast<double>(g.Monsters.size() + g.FlyingBossMonsters.size());
-    state.counters["shots"] = static_cast<double>(g.Bubbleballs.size() + g.BossBombs.size() + g.Snowballs.size());
-    state.counters["boss"] = g.pBossBalloon ? 1.0 : 0.0;
+    state.counters["objects"] = static_cast<double>(CountObjects());
+    state.counters["boss"] = fight->game->pBossBalloon ? 1.0 : 0.0;
 }
 
-// The logic of a frame: the world, the interface and the game stepped on, in
-// microseconds. The fight goes on from frame to frame.
-void BM_BossFightLogic(benchmark::State& state) {
-    for (auto _ : state) StepFrame();
-    CountTheFight(state);
-}
-
-// The whole frame's drawing: the scenery, every object and effect, the interface.
+// The whole frame's drawing, the busiest frame again and again: the scenery, every
+// object and effect, the interface.
 void BM_BossFightDraw(benchmark::State& state) {
+    CountTheFight(state);
+    bDrawPass = 1;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) DrawFrame();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["ms_per_frame"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
     state.counters["budget_ms"] = kBudgetMs;
     state.SetLabel(fight->renderer);
+}
+
+// The logic of a frame from the busiest on: the world, the interface and the game
+// stepped, in microseconds.
+void BM_BossFightLogic(benchmark::State& state) {
     CountTheFight(state);
+    for (auto _ : state) StepFrame();
+    state.counters["budget_ms"] = kBudgetMs;
 }
 
 }  // namespace
@@ -161,37 +213,37 @@ bool SetUpBossFightFrame(SpriteDrawer& drawer, const char* rendererName) {
     platform::SetTestFocus(true);
     pKeyboard = std::make_unique<platform::KeyboardDevice>(nullptr);
     pKeyboard->Acquire();
-    platform::UseTestClock(20241);
 
-    nDifficulty = 2;
-    nWorld = 2;
-    nLives = 10;
-    bDemoMode = 0;
-    fight->world = std::make_unique<World>();
-    fight->game = std::make_unique<Game>();
-    fight->ui = std::make_unique<GameInterface>();
-    if (fight->world->Init() != S_OK) return false;
-    LayOutLevel(*fight->world);
-    if (fight->game->Init() != S_OK || fight->ui->Init() != S_OK) return false;
-    fight->ui->Reset();
-    GameSrand(2024);
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    // The fight played once to find its busiest frame, then again up to it.
+    if (!StartTheFight()) return false;
+    int busiest = 0;
+    std::size_t most = 0;
+    for (int i = 1; i <= kSearchFrames; ++i) {
         StepFrame();
-        const Game& g = *fight->game;
-        if (i % 100 == 0 && g.pBossBalloon)
-            std::fprintf(stderr, "DBG %d hero %.0f,%.0f app %d fin %d snow %zu mon %zu fly %zu bub %zu balloon %.0f,%.0f open %d cur %d tgt %d life %d\n", i, g.pHero->posx, g.pHero->posy, bHeroAppearing, g.pHero->bFinished, g.Snowballs.size(), g.Monsters.size(), g.FlyingBossMonsters.size(), g.Bubbleballs.size(), g.pBossBalloon->posx, g.pBossBalloon->posy, g.pBossBalloon->bOpen, g.pBossBalloon->CurrentPoint, g.pBossBalloon->TargetPoint, nLives);
+        if (Busyness() > most) {
+            most = Busyness();
+            busiest = i;
+        }
     }
+    EndTheFight();
+    if (!StartTheFight()) return false;
+    for (int i = 1; i <= busiest; ++i) StepFrame();
     if (!fight->game->pBossBalloon) return false;
-    benchmark::RegisterBenchmark("BM_BossFightLogic", BM_BossFightLogic)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_BossFightDraw", BM_BossFightDraw)->Unit(benchmark::kMillisecond);
+    std::printf("boss fight: the busiest frame is frame %d of %d, %zu particles and %zu objects\n", busiest,
+                kSearchFrames, CountParticles(), CountObjects());
+    // Drawn first, while the game stands on its busiest frame.
+    benchmark::RegisterBenchmark("BM_BossFightDraw", BM_BossFightDraw)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kDrawFrames);
+    benchmark::RegisterBenchmark("BM_BossFightLogic", BM_BossFightLogic)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kLogicFrames);
     return true;
 }
 
 void TearDownBossFightFrame() {
     if (fight == nullptr) return;
-    fight->ui->Release();
-    fight->game->ReleaseAll();
-    fight->world->Release();
+    if (fight->game) EndTheFight();
     delete fight;
     fight = nullptr;
     g_Screen.Destroy();

@@ -41,6 +41,7 @@ public:
     int bBasketGone = 0;  // the basket's death animation has ended
     double DeadTime = 0.0;  // since the balloon's death animation ended
     int bFreezeSoundDone = 0;
+    int bBossHintShown = 0;  // the game has shown the boss hint for it
     double vfly = 0.0;  // along |vx| + |vy|
 
     int bIntro = 1;

@@ -58,6 +58,7 @@ public:
     double vx_ball, vy_ball;
     double DeadTime = 0.0;  // since both masks fell apart
     int bBallGone = 0;
+    int bBossHintShown = 0;  // the game has shown the boss hint for it
     int bIntro = 1;
     double IntroTime;
     double vfly = 0.0;  // read, but the masks keep their own speed
