@@ -313,3 +313,66 @@ TEST_F(BalloonMaskFightTest, EachFightPlaysToTheEndOfItsLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fights drawn by the game over their scenery, in mid-fight: the balloon diving
+// down its side, firing, with a minion thrown; the masks playing their ball with the
+// right one frozen and breaking. POMKA_FRAMES_DIR keeps the frames.
+class BalloonMaskRenderTest : public test::GameOverScenery {
+protected:
+    void Start(int stage) {
+        nWorld = stage - 1;
+        UseShippedLevel(stage, kBossLevel);
+        ASSERT_EQ(world.Init(), S_OK);
+        UseShippedLevel(stage, kBossLevel);
+        ASSERT_EQ(game.Init(), S_OK);
+        Land();
+    }
+    ~BalloonMaskRenderTest() override { world.Release(); }
+};
+
+TEST_F(BalloonMaskRenderTest, TheBalloonFightsOverItsScenery) {
+    ASSERT_TRUE(device->Ready());
+    Start(kBalloonStage);
+    BossBalloon& b = *game.pBossBalloon;
+    b.bIntro = 0;
+    b.IntroTime = 0.0;
+    b.bMustShoot = 1;
+    ASSERT_TRUE(FramesUntil([&] { return !game.Bubbleballs.empty(); }, 3000));
+    Frames(20);
+    const std::vector<std::uint32_t> scenery = Render(false);
+    const std::vector<std::uint32_t> frame = Render(true);
+    Keep(frame, "balloon-fight");
+    EXPECT_GT(ChangedAround(scenery, frame, static_cast<int>(b.posx), static_cast<int>(b.posy), 60), 4000)
+        << "the balloon";
+    EXPECT_GT(ChangedAround(scenery, frame, static_cast<int>(b.posx), static_cast<int>(b.posy) + 95, 40), 800)
+        << "its basket";
+    const Bubbleball& ball = *game.Bubbleballs[0];
+    EXPECT_GT(ChangedAround(scenery, frame, static_cast<int>(ball.x), static_cast<int>(ball.y), 16), 60)
+        << "its bubble ball";
+}
+
+TEST_F(BalloonMaskRenderTest, TheMasksPlayTheirBallOverTheirScenery) {
+    ASSERT_TRUE(device->Ready());
+    Start(kMaskStage);
+    BossMask& boss = *game.pBossMask;
+    boss.bIntro = 0;
+    boss.IntroTime = 0.0;
+    Frames(60);
+    boss.Masks[R].IsFreeze = 1;
+    ASSERT_TRUE(FramesUntil([&] { return boss.Masks[R].bLowerGone == 1; }, 1000));
+    const std::vector<std::uint32_t> scenery = Render(false);
+    const std::vector<std::uint32_t> frame = Render(true);
+    Keep(frame, "mask-fight");
+    for (int side : {L, R}) {
+        const BossMask::Mask& m = boss.Masks[side];
+        EXPECT_GT(ChangedAround(scenery, frame, static_cast<int>(m.DrawnX(side)), static_cast<int>(m.y) - 64, 50),
+                  3000)
+            << "the upper half of mask " << side;
+    }
+    EXPECT_GT(ChangedAround(scenery, frame, static_cast<int>(boss.x_ball), static_cast<int>(boss.y_ball), 14), 200)
+        << "the ball";
+}
+
+}  // namespace
