@@ -1,5 +1,7 @@
-// The game's rules for the monsters' shots on the shipped data: a green's spit request
-// becomes one bubble ball, sideways by its facing or straight down; a fireball or a
+// The game's rules for the monsters' shots on the shipped data: a tornado's shot request
+// becomes one bullet from its front, which sparks as it flies and bursts wherever it
+// ends; a green's spit request becomes one bubble ball, sideways by its facing or
+// straight down; a fireball or a
 // bubble ball that ends on the screen bursts, one that falls below it just goes; the
 // fire splinters go once shrunk; and a shot touching the hero kills him unless he
 // blinks.
@@ -11,12 +13,15 @@
 
 #include "engine/GameState.h"
 #include "gamedata/Parameters.h"
+#include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
 #include "monsters/Bubbleball.h"
 #include "monsters/Fireball.h"
 #include "monsters/GreenMonster.h"
+#include "monsters/TornadoBullet.h"
+#include "monsters/TornadoMonster.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -27,6 +32,14 @@ const std::vector<std::string> kGreens = {
     "....................", "....................", "....................", "....................",
     "....................", "....................", "....................", "....................",
     ".................... @.........g.....A...",       "####################",
+};
+
+// A tornado on the bottom floor, far from the hero.
+const std::vector<std::string> kTornado = {
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    ".................... @...........o.......",       "####################",
 };
 
 class GameShotsTest : public test::GameOnShippedData {
@@ -148,6 +161,101 @@ TEST_F(GameShotsTest, AShotTouchingTheHeroKillsHimUnlessHeBlinks) {
         EXPECT_EQ(game.HeroTouchesShots(), c.dx == 0.0);
         game.CheckHeroDeath();
         EXPECT_EQ(hero.bFinished, c.dies ? 1 : 0);
+        game.ReleaseAll();
+    }
+}
+
+TEST_F(GameShotsTest, ATornadosShotBecomesOneBulletFromItsFront) {
+    test::SetLevel(kTornado);
+    game.Init();
+    ASSERT_EQ(game.Monsters.size(), 1u);
+    auto& tornado = *static_cast<TornadoMonster*>(game.Monsters[0]);
+    ASSERT_EQ(tornado.Kind, MonsterKind::Tornado);
+    const TornadoBulletParameters& p = TornadoBulletParams;
+    for (int facingLeft : {1, 0}) {
+        SCOPED_TRACE(facingLeft ? "facing left" : "facing right");
+        game.TornadoBullets.Clear();
+        tornado.bFacingLeft = facingLeft;
+        tornado.bShotRequest = 1;
+        fStepTime = 0.0;
+        game.UpdateTornadoBullets();
+        EXPECT_EQ(tornado.bShotRequest, 0);
+        ASSERT_EQ(game.TornadoBullets.size(), 1u);
+        const TornadoBullet& bullet = *game.TornadoBullets[0];
+        EXPECT_EQ(bullet.x, tornado.posx + (facingLeft ? -20.0 : 20.0));
+        EXPECT_EQ(bullet.y, tornado.posy - 13.0);
+        EXPECT_EQ(bullet.vx, facingLeft ? -p.vx_start : p.vx_start);
+        EXPECT_EQ(bullet.vy, p.vy_start);
+        EXPECT_EQ(bullet.Life, p.Life);
+        EXPECT_EQ(bullet.bFacingRight, 1 - facingLeft);
+        game.UpdateTornadoBullets();
+        EXPECT_EQ(game.TornadoBullets.size(), 1u) << "served once";
+    }
+}
+
+// The spark count is added to three times a step and sparks past 2.
+TEST_F(GameShotsTest, ABulletSparksOnceAStepOfOneAndOnceOrTwiceAStepOfTwo) {
+    game.Init();
+    struct Case {
+        double step;
+        std::vector<std::size_t> sparks;
+    };
+    const Case cases[] = {{1.0, {1, 1, 1, 1}}, {2.0, {1, 2, 1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("a step of " + std::to_string(c.step));
+        EmptyEffectLists();
+        fStepTime = c.step;
+        TornadoBullet bullet(400.0, 100.0, 0.0, 0.0, 1000, 1);
+        bullet.Init();
+        for (std::size_t expected : c.sparks) {
+            const std::size_t before = Effects.TornadoBulletSparkParticles.size();
+            bullet.Update();
+            EXPECT_EQ(Effects.TornadoBulletSparkParticles.size() - before, expected);
+        }
+    }
+}
+
+TEST_F(GameShotsTest, ABulletBurstsWhereverItEndsEvenBelowTheScreen) {
+    // A wall two blocks tall from x 600 on the bottom floor.
+    std::vector<std::string> rows = kTornado;
+    rows[11] = "...............#....";
+    rows[12][15] = '#';
+    test::SetLevel(rows);
+    game.Init();
+    fStepTime = 1.0;
+    struct Case {
+        const char* name;
+        double x, y, vx;
+        int life;
+    };
+    const Case cases[] = {
+        {"at the end of its life", 400.0, 100.0, 0.0, 0},
+        {"into the wall beside it", 598.0, 490.0, 4.0, 1000},
+        {"below the screen", 400.0, 650.0, 0.0, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyEffectLists();
+        game.TornadoBullets.Add(new TornadoBullet(c.x, c.y, c.vx, 0.0, c.life, 1));
+        game.UpdateTornadoBullets();
+        EXPECT_TRUE(game.TornadoBullets.empty()) << "done in its first step";
+        EXPECT_EQ(Effects.TornadoBulletHitParticles.size(), 1u);
+    }
+}
+
+TEST_F(GameShotsTest, ABulletTouchingTheHeroKillsHim) {
+    for (double dx : {0.0, 60.0}) {
+        SCOPED_TRACE(dx == 0.0 ? "on him" : "beside him");
+        test::SetLevel(kTornado);
+        game.Init();
+        Land();
+        Hero& hero = *game.pHero;
+        hero.bBlinking = 0;
+        const double x = (hero.CollideRect.left + hero.CollideRect.right) / 2.0;
+        const double y = (hero.CollideRect.top + hero.CollideRect.bottom) / 2.0;
+        game.TornadoBullets.Add(new TornadoBullet(x + dx, y, 0.0, 0.0, 100, 1));
+        game.CheckHeroDeath();
+        EXPECT_EQ(hero.bFinished, dx == 0.0 ? 1 : 0);
         game.ReleaseAll();
     }
 }

@@ -1,4 +1,4 @@
-// What the green, dog, bird and tusk monsters share with the red one through the common
+// What the green, dog, bird, tusk and bomber monsters share with the red one through the common
 // monster code, with the shipped settings: they drop in and turn where they land,
 // freeze into a big snowball at their threshold, roll when kicked and carry their
 // knocked-out records; and each kind's reaction to walls of one, two and three blocks.
@@ -13,6 +13,7 @@
 #include "gamedata/TextureTables.h"
 #include "gameplay/RuleGlobals.h"
 #include "monsters/BirdMonster.h"
+#include "monsters/BomberMonster.h"
 #include "monsters/DogMonster.h"
 #include "monsters/GreenMonster.h"
 #include "monsters/TuskMonster.h"
@@ -45,6 +46,8 @@ protected:
              [](MonsterKindsTest& t, int c, int r, int f) -> Monster& { return t.Make<DogMonster>(c, r, f, 1, 0); }},
             {"bird", [](MonsterKindsTest& t, int c, int r, int f) -> Monster& { return t.Make<BirdMonster>(c, r, f); }},
             {"tusk", [](MonsterKindsTest& t, int c, int r, int f) -> Monster& { return t.Make<TuskMonster>(c, r, f); }},
+            {"bomber",
+             [](MonsterKindsTest& t, int c, int r, int f) -> Monster& { return t.Make<BomberMonster>(c, r, f, 0, 0, 0); }},
         };
     }
 };
@@ -103,6 +106,8 @@ TEST_F(MonsterKindsTest, EachKindHopsJumpsOrTurnsAtWallsItsOwnWay) {
         {"tusk", 1, 7, 0.7},
         {"tusk", 2, 3, 1.0},
         {"tusk", 3, 0, 0.0},
+        {"bomber", 1, 0, 0.0},
+        {"bomber", 2, 0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + ", a wall of " + std::to_string(c.height));

@@ -173,27 +173,24 @@ public:
     void BurstFireball(double x, double y);
     void BurstBubbleball(double x, double y);
 
-    // The monsters' shots (GameShots.cpp): the green monsters' spit requests, the
-    // fireballs and their splinters; the bubble balls.
+    // The monsters' shots (GameShots.cpp): the tornadoes' shots and their bullets; the
+    // green monsters' spit requests, the fireballs and their splinters; the bubble balls.
+    void UpdateTornadoBullets();
     void UpdateMonsterShots();
     void UpdateBubbleballs();
-    // Whether the hero's box touches a fireball or a bubble ball: any of them kills him.
+    // Whether the hero's box touches a fireball, a bubble ball or a tornado's bullet: any
+    // of them kills him.
     bool HeroTouchesShots() const;
 
-    // The first stage of a bomber's bomb, and of a boss minion's: five or six splinters
-    // fanned out upwards.
+    // The first stage of a bomber's bomb: five or six splinters fanned out upwards.
     void ExplodeBomberBomb(double x, double y);
+    // The same for a boss minion's bomb.
     void ExplodeBossBomb(double x, double y);
-    // The boss minions' bomb requests: each minion becomes its bomb where it stands;
-    // then the boss bombs go off like the bombers'.
-    void UpdateBossBombs();
 
     // Whether the hero's point lies in the clock or a ghost that is not leaving.
     bool ClockOrGhostKills(const POINT& point) const;
     // Whether the hero's box touches a lit bomber's bomb.
     bool BomberBombKills(const RECT& heroBox) const;
-    // Whether it touches a boss minion's bomb, lit or not.
-    bool BossBombKills(const RECT& heroBox) const;
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
@@ -243,6 +240,11 @@ private:
     // The bombs (GameBombs.cpp): the bombers' requests planted, the count kept, the
     // bombs stepped, each stage's blast made and the finished bombs removed.
     void UpdateBomberBombs();
+    // A boss minion's request turns it into a bomb where it stands; the bombs burn and
+    // explode like the bombers'.
+    void UpdateBossBombs();
+    // Whether the hero's box touches a boss minion's bomb, lit or not.
+    bool BossBombKills(const RECT& heroBox) const;
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();

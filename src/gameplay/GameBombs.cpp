@@ -1,8 +1,7 @@
-// The game's rules for the bombs: a bomber's request becomes a bomb ahead of it, and
-// the bombs on the field are counted for the bombers; a boss minion's request turns the
-// minion itself into a bomb. Each stage of a bomb's explosion gets its blasts, the first
-// also its splinters and its bang. A finished bomb is taken out. What a bomb kills is
-// the hero death rule's.
+// The game's rules for the bombers' bombs: a bomber's request becomes a bomb ahead of
+// it, the bombs on the field are counted for the bombers, and each stage of a bomb's
+// explosion gets its blasts, the first also its splinters and its bang. A finished bomb
+// is taken out. What a bomb kills is the hero death rule's.
 
 #include "engine/Random.h"
 #include "engine/Sound.h"
@@ -36,11 +35,11 @@ void EmitStageBlasts(ParticleEmitter& emitter, ParticleList& list, const AnimPar
                              mirrored, -1, &still);
 }
 
-// Steps the bombs of one list: the blasts of each new stage (the first with the
-// splinters of `explode` and its bang) into `blasts`, and the finished bombs out.
+// Steps every bomb of `bombs`: each new stage gets its blasts, the first also its
+// splinters and its bang; a finished bomb is taken out.
 template <class B, class Explode>
-void StepBombs(ObjectList<B>& bombs, Explode explode, ParticleEmitter& emitter, ParticleList& blasts,
-               const AnimParams& blastRecord) {
+void StepBombs(ParticleEmitter& emitter, ObjectList<B>& bombs, const AnimParams* anims, ParticleList& blasts,
+               Explode explode) {
     for (std::size_t i = 0; i < bombs.size();) {
         B& bomb = *bombs[i];
         bomb.Update();
@@ -50,7 +49,7 @@ void StepBombs(ObjectList<B>& bombs, Explode explode, ParticleEmitter& emitter, 
                 sndBomberBomb_Explode->Play(false);
             }
             bomb.bNewStage = 0;
-            EmitStageBlasts(emitter, blasts, blastRecord, bomb);
+            EmitStageBlasts(emitter, blasts, anims[BombAnim::BombExplosion], bomb);
         }
         if (bomb.bFinished) {
             bombs.Remove(i);
@@ -73,8 +72,8 @@ void Game::UpdateBomberBombs() {
     // Counted with this step's new bombs, before any is taken out.
     BombsNum = static_cast<int>(BomberBombs.size());
 
-    StepBombs(BomberBombs, [this](double x, double y) { ExplodeBomberBomb(x, y); }, *this,
-              Effects.BombExplosionParticles, BomberBombAnims[BombAnim::BombExplosion]);
+    StepBombs(*this, BomberBombs, BomberBombAnims, Effects.BombExplosionParticles,
+              [this](double x, double y) { ExplodeBomberBomb(x, y); });
 }
 
 void Game::UpdateBossBombs() {
@@ -84,13 +83,12 @@ void Game::UpdateBossBombs() {
             ++i;
             continue;
         }
-        m.bBombRequest = 0;
-        BossBombs.Add(new BossMonsterBomb(m.posx, m.posy, BossMonsterBombParams.Life, m.bFacingLeft ? 0 : 1));
         // The minion has turned into its bomb.
+        BossBombs.Add(new BossMonsterBomb(m.posx, m.posy, BossMonsterBombParams.Life, m.bFacingLeft ? 0 : 1));
         Monsters.Remove(i);
     }
-    StepBombs(BossBombs, [this](double x, double y) { ExplodeBossBomb(x, y); }, *this,
-              Effects.BossBombExplosionParticles, BossMonsterBombAnims[BombAnim::BombExplosion]);
+    StepBombs(*this, BossBombs, BossMonsterBombAnims, Effects.BossBombExplosionParticles,
+              [this](double x, double y) { ExplodeBossBomb(x, y); });
 }
 
 bool Game::BomberBombKills(const RECT& heroBox) const {

@@ -7,6 +7,7 @@
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "monsters/BossBag.h"
+#include "monsters/Fireball.h"
 #include "monsters/Monster.h"
 
 namespace {
@@ -35,9 +36,9 @@ constexpr FireRain kRains[] = {
     {kEasyRain, std::size(kEasyRain)}, {kNormalRain, std::size(kNormalRain)}, {kHardRain, std::size(kHardRain)}};
 constexpr int kBandWidth = 100;
 constexpr int kRainAbove = 20;
-[[maybe_unused]] constexpr double kRainSpeed = 5.0;
-[[maybe_unused]] constexpr int kRainLife = 1000;
-[[maybe_unused]] constexpr int kRainKind = 2;
+constexpr double kRainSpeed = 5.0;
+constexpr int kRainLife = 1000;
+constexpr int kRainKind = 2;
 
 }  // namespace
 
@@ -68,10 +69,9 @@ void Game::RainFire() {
     if (nDifficulty >= 0 && nDifficulty < static_cast<int>(std::size(kRains))) {
         const FireRain& rain = kRains[nDifficulty];
         for (std::size_t i = 0; i < rain.count; ++i) {
-            [[maybe_unused]] const int x = GameRand() % kBandWidth + rain.bands[i].xBase;
-            [[maybe_unused]] const int y = -kRainAbove - GameRand() % rain.bands[i].ySpan;
-            // Not yet built: the fireball itself, Fireballs.Add(new Fireball(x, y, 0.0,
-            // kRainSpeed, kRainLife, kRainKind, 0)).
+            const int x = GameRand() % kBandWidth + rain.bands[i].xBase;
+            const int y = -kRainAbove - GameRand() % rain.bands[i].ySpan;
+            Fireballs.Add(new Fireball(x, y, 0.0, kRainSpeed, kRainLife, kRainKind, 0));
         }
         pBossBag->bFireRequest = 0;
     }

@@ -50,9 +50,8 @@ void Game::CheckHeroDeath() {
     }
     if (vulnerable) {
         if (ThrownMinionKills(point)) hero.bFinished = 1;
-        // The monsters' shots kill by touching him.
+        // The monsters' shots and the bombs kill by touching him.
         if (HeroTouchesShots()) hero.bFinished = 1;
-        // Not yet built: the Tornado bullets (with the shots).
         if (BomberBombKills(hero.CollideRect)) hero.bFinished = 1;
         if (BossBombKills(hero.CollideRect)) hero.bFinished = 1;
         if (BossKills(point)) hero.bFinished = 1;

@@ -15,6 +15,7 @@
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "monsters/BirdMonster.h"
+#include "monsters/BomberMonster.h"
 #include "monsters/BossBag.h"
 #include "monsters/BossBalloon.h"
 #include "monsters/BossMask.h"
@@ -23,6 +24,7 @@
 #include "monsters/DogMonster.h"
 #include "monsters/GreenMonster.h"
 #include "monsters/RedMonster.h"
+#include "monsters/TornadoMonster.h"
 #include "monsters/TuskMonster.h"
 
 namespace {
@@ -117,7 +119,7 @@ const BossRow* BossRowOf(Placed object) {
 int MonsterKindOf(Placed object) { return static_cast<int>(object); }
 
 // The monster a code places, standing on the middle of its cell's bottom edge (x, y);
-// null for the kinds still to come.
+// null for a boss.
 Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
     const int* flags = entry.flags;
     switch (entry.object) {
@@ -131,9 +133,11 @@ Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
             return new BirdMonster(x, y, entry.facing);
         case Placed::Tusk:
             return new TuskMonster(x, y, entry.facing);
+        case Placed::Tornado:
+            return new TornadoMonster(x, y, entry.facing);
+        case Placed::Bomber:
+            return new BomberMonster(x, y, entry.facing, flags[0], flags[1], flags[2]);
         default:
-            // Not yet built: TornadoMonster and BomberMonster, made with their facing
-            // and flags.
             return nullptr;
     }
 }

@@ -1,6 +1,7 @@
-// The game's rules for the monsters' shots: the green monsters' spit becomes a bubble
-// ball, and the fireballs, their fire splinters and the bubble balls are stepped, burst
-// where they end on the screen and taken out. Whether a shot kills the hero is the
+// The game's rules for the monsters' shots: a tornado's shot becomes a bullet and the
+// green monsters' spit a bubble ball; the bullets burst wherever they end, and the
+// fireballs, their fire splinters and the bubble balls where they end on the screen;
+// then each is taken out. Whether a shot kills the hero is the
 // death rule's, by HeroTouchesShots.
 
 #include "engine/Random.h"
@@ -14,11 +15,18 @@
 #include "monsters/Bubbleball.h"
 #include "monsters/Fireball.h"
 #include "monsters/GreenMonster.h"
+#include "monsters/TornadoBullet.h"
+#include "monsters/TornadoMonster.h"
 
 namespace {
 
-// A shot that falls below this is gone without a burst.
+// A shot that falls below this is gone without a burst; a tornado's bullet still
+// bursts.
 constexpr double kBelowScreen = 600.0;
+
+// A tornado shoots from its front, this far ahead and above its centre.
+constexpr double kShotAhead = 20.0;
+constexpr double kShotAbove = 13.0;
 
 // The green's spit down: straight down at this speed, living long enough to reach the
 // bottom floor, and landing only there.
@@ -55,6 +63,35 @@ void StepShots(ObjectList<Shot>& list, Burst burst) {
 }
 
 }  // namespace
+
+void Game::UpdateTornadoBullets() {
+    for (std::size_t i = 0; i < Monsters.size(); ++i) {
+        if (Monsters[i]->Kind != MonsterKind::Tornado) continue;
+        auto& tornado = static_cast<TornadoMonster&>(*Monsters[i]);
+        if (!tornado.bShotRequest) continue;
+        tornado.bShotRequest = 0;
+        const TornadoBulletParameters& p = TornadoBulletParams;
+        const int right = tornado.bFacingLeft ? 0 : 1;
+        const double x = right ? tornado.posx + kShotAhead : tornado.posx - kShotAhead;
+        TornadoBullets.Add(
+            new TornadoBullet(x, tornado.posy - kShotAbove, right ? p.vx_start : -p.vx_start, p.vy_start, p.Life, right));
+        sndTornado_Fire->Play(false);
+    }
+    for (std::size_t i = 0; i < TornadoBullets.size();) {
+        TornadoBullet& bullet = *TornadoBullets[i];
+        bullet.Update();
+        if (!bullet.bFinished && bullet.y <= kBelowScreen) {
+            ++i;
+            continue;
+        }
+        // The hit stays where the bullet ended until it has played.
+        const int mirrored = GameRand() % 2 == 0 ? 1 : 0;
+        EmitParticle(Effects.TornadoBulletHitParticles, TornadoBulletAnims[TornadoBulletAnim::BulletHit], bullet.x,
+                     bullet.y, nullptr, nullptr, nullptr, nullptr, 0, mirrored);
+        sndTornadoBullet_Explode->Play(false);
+        TornadoBullets.Remove(i);
+    }
+}
 
 void Game::UpdateMonsterShots() {
     for (std::size_t i = 0; i < Monsters.size(); ++i) {
@@ -131,5 +168,7 @@ bool Game::HeroTouchesShots() const {
         if (RectsOverlap(hero, Fireballs[i]->CollideRect)) return true;
     for (std::size_t i = 0; i < Bubbleballs.size(); ++i)
         if (RectsOverlap(hero, Bubbleballs[i]->CollideRect)) return true;
+    for (std::size_t i = 0; i < TornadoBullets.size(); ++i)
+        if (RectsOverlap(hero, TornadoBullets[i]->CollideRect)) return true;
     return false;
 }

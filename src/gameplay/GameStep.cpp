@@ -100,7 +100,7 @@ void Game::RunStep(double length) {
     TakeThrowRequest();
 
     UpdateSnowballs();
-    // Not yet built: the tornadoes' shots (UpdateTornadoBullets).
+    UpdateTornadoBullets();
     UpdateBomberBombs();
     UpdateBossBombs();
     UpdateMonsterShots();

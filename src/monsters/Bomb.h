@@ -45,7 +45,7 @@ public:
     BomberBomb(double x, double y, int life, int facingRight);
 };
 
-// The bomb a boss minion turns into where it stands: deadly lit or not.
+// The bomb a boss minion turns into: deadly lit or not.
 class BossMonsterBomb : public Bomb {
 public:
     BossMonsterBomb(double x, double y, int life, int facingRight);

@@ -1,5 +1,7 @@
 #include "monsters/BossMonster.h"
 
+#include <algorithm>
+
 #include "engine/GameState.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Random.h"
@@ -168,8 +170,8 @@ void BossMonster::ReactToWall() {
     const bool jumps = Direction != MonsterAction::Left && Direction != MonsterAction::Right;
     if (jumps) return;
     // A random climb or drop is counted down by these turns.
-    if (ToUp > 0.0) ToUp = ToUp - 1.0 < 0.0 ? 0.0 : ToUp - 1.0;
-    if (ToDown > 0.0) ToDown = ToDown - 1.0 < 0.0 ? 0.0 : ToDown - 1.0;
+    ToUp = std::max(ToUp - 1.0, 0.0);
+    ToDown = std::max(ToDown - 1.0, 0.0);
 }
 
 bool BossMonster::HeldAtScreenEdges() const { return BodyRowAt(FootY) < kBottomRow; }

@@ -115,8 +115,8 @@ void Monster::Update() {
 
     if (bFrozen) {
         if (bRolling) StartRolling(Direction);
-    } else if (!bActionAnim) {
-        Decide();
+    } else {
+        DecideStep();
     }
     SlideOnSlope();
     // A jump code left in Direction gives way to the facing before the move; a charge

@@ -172,6 +172,11 @@ protected:
 
     // The kind's decision of one step, ending in one SetAction call.
     virtual void Decide() = 0;
+    // The decision's place in the step of a monster that is not a big snowball: the
+    // common kinds decide only once their action animation is over.
+    virtual void DecideStep() {
+        if (!bActionAnim) Decide();
+    }
     // The walking animation and speeds in use.
     virtual MonsterGait CurrentGait() = 0;
     // Before a walking step, or while a turn holds the monster (turning), the frames of
@@ -209,6 +214,9 @@ protected:
     // The level flight of a charge: no gravity, and its landings and take-offs leave
     // the air state and the action alone.
     virtual bool InChargeFlight() const { return false; }
+    // A flight that moves the monster itself: Move leaves out the sweeps, the ground,
+    // gravity and the landing, and keeps it on the screen.
+    virtual bool FliesItself() const { return false; }
     // The ground it would land on is passed this once (dropping through a floor).
     virtual bool SkipsLanding() { return false; }
     // The reaction to a wall met in this step; the common form hops or jumps over a low

@@ -74,6 +74,13 @@ void Monster::Move() {
         DrawAnimation(BigSnowballTextures.BigSnowball, &BigSnowball, posx, posy, dt, 0, 1, speed, 0, vx > 0.0 ? 1 : 0, 1);
     }
 
+    if (FliesItself()) {
+        KeepOnScreen();
+        column = GridColumnAt(posx);
+        row = FeetRowAt(FootY);
+        return;
+    }
+
     const double d = dt * vx;
     if (vx > 0.0) SweepRight(probe, d);
     else if (vx < 0.0) SweepLeft(probe, d);
