@@ -137,9 +137,10 @@ public:
     void AwardPoints(int points, double x, double y);
 
     // The boss fight (GameBosses.cpp, and one file a boss: GameBossBag.cpp,
-    // GameBossTeapot.cpp, GameBossBalloon.cpp, GameBossMask.cpp). Each handler steps its boss when there is one, makes the
-    // objects it asks for (thrown minions, fireballs, bubble balls, flying pieces, puffs
-    // of steam) and, when it is done, bursts it, deletes it and scores 50000.
+    // GameBossTeapot.cpp, GameBossBalloon.cpp, GameBossMask.cpp). Each handler steps its
+    // boss when there is one, makes the objects it asks for (thrown minions, fireballs,
+    // bubble balls, flying pieces, puffs of steam) and, when it is done, bursts it,
+    // deletes it and scores 50000 (the masks burst one by one as they fall apart).
     void UpdateBossBag();
     void UpdateBossTeapot();
     void UpdateBossBalloon();

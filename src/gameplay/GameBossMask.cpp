@@ -14,10 +14,10 @@
 
 namespace {
 
-// A mask throws its minion from 20 px above and inside its centre at 10 px a time unit,
-// upwards and into the screen: the left one at 4.88 to 5.39 radians, the right one at
-// 4.01 to 4.52.
-constexpr double kThrowInside = 20.0, kThrowAbove = 20.0;
+// A mask throws its minion from 20 px above and outside its centre at 10 px a time
+// unit, upwards and into the screen: the left one at 4.88 to 5.39 radians, the right
+// one at 4.01 to 4.52.
+constexpr double kThrowOutside = 20.0, kThrowAbove = 20.0;
 constexpr double kThrowSpeed = 10.0;
 constexpr int kThrowAngleSpan = 52;
 constexpr double kThrowAngleLeast[2] = {4.88, 4.01};
@@ -37,8 +37,8 @@ void Game::UpdateBossMask() {
             if (!m.bThrow) continue;
             m.bThrow = 0;
             const double a = (GameRand() % kThrowAngleSpan) * 0.01 + kThrowAngleLeast[side];
-            const double inside = side == BossMask::kLeft ? -kThrowInside : kThrowInside;
-            ThrowMinion(m.x + inside, m.y - kThrowAbove, kThrowSpeed * std::cos(a), kThrowSpeed * std::sin(a));
+            const double outside = side == BossMask::kLeft ? -kThrowOutside : kThrowOutside;
+            ThrowMinion(m.x + outside, m.y - kThrowAbove, kThrowSpeed * std::cos(a), kThrowSpeed * std::sin(a));
         }
     }
     for (int side : {BossMask::kLeft, BossMask::kRight}) {

@@ -13,9 +13,9 @@
 #include "hero/Hero.h"
 #include "hero/Snowball.h"
 #include "monsters/BossBag.h"
-#include "monsters/BossMonster.h"
 #include "monsters/BossBalloon.h"
 #include "monsters/BossMask.h"
+#include "monsters/BossMonster.h"
 #include "monsters/BossMonsterFly.h"
 #include "monsters/BossTeapot.h"
 
