@@ -181,13 +181,12 @@ TEST_F(BossFightTest, RollingSnowballsWearTheBagDownUntilItBurstsAndTheLevelEnds
     BossBag& bag = Bag();
     const int lives = bag.Life;
     for (int hit = 1; hit <= lives; ++hit) {
-        Monster& ball = RollingBall(bag.posx, bag.FootY);
+        RollingBall(bag.posx, bag.FootY);
         fBossBarBlinkTime = 0.0;
         Frames(1, 0.0);
         EXPECT_EQ(bag.Life, lives - hit);
         EXPECT_EQ(fBossBarBlinkTime, 10.0);
-        EXPECT_GE(ball.WallHits, kWornOutWallHits);
-        // The worn-out ball bursts in the same step.
+        // Worn out by the hit, the ball bursts in the same step.
         EXPECT_TRUE(game.Monsters.empty());
     }
     EXPECT_EQ(bag.bDying, 1);
@@ -316,16 +315,19 @@ TEST_F(BossMinionTest, ItClimbsTowardsTheHeroOnlyAsFarAsItsBossAllows) {
 }
 
 // With its delay run out on firm ground with room either side it prepares, then asks
-// for its bomb once; the game turns it into the bomb where it stands.
+// for its bomb once; the game turns it into the bomb where it stands. (Minions come
+// only on boss levels, which load their pictures and records.)
 TEST_F(BossFightTest, AMinionAllowedToExplodeTurnsIntoItsBomb) {
-    test::SetLevel(test::FloorLevel());
-    game.Init();
-    Land();
+    Start(kSackLevel);
     ParkHero();
     auto* minion = new BossMonster(400.0, 520.0, 1, 1, 1, 1);
     game.Monsters.Add(minion);
     minion->ExplosionDelay = 1.0;
-    ASSERT_TRUE(FramesUntil([&] { return minion->bPrepExplode != 0; }, 300));
+    // The minion leaves the list when it has turned into its bomb.
+    auto preparing = [&] {
+        return !game.Monsters.empty() && static_cast<const BossMonster&>(*game.Monsters[0]).bPrepExplode != 0;
+    };
+    ASSERT_TRUE(FramesUntil(preparing, 300));
     const double x = minion->posx;
     ASSERT_TRUE(FramesUntil([&] { return !game.BossBombs.empty(); }, 300));
     EXPECT_TRUE(game.Monsters.empty());

@@ -94,6 +94,8 @@ void BossBag::Update() {
 }
 
 void BossBag::Decide() {
+    // The streaks hold only the choices on the two lower floors: from the top floor it
+    // always jumps, so up, up, the fire jump and down make four jumps before an opening.
     // The draw comes first, whether or not a streak forces the choice.
     if (Floor != kTopFloor) {
         const int d = GameRand() % 2;
