@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_figures.h"
 #include "engine/EngineSingletons.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
@@ -182,6 +183,7 @@ void BM_BossFightDraw(benchmark::State& state) {
     bDrawPass = 1;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) DrawFrame();
+    bench::FinishDrawing();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["ms_per_frame"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
     state.counters["budget_ms"] = kBudgetMs;
@@ -232,10 +234,10 @@ bool SetUpBossFightFrame(SpriteDrawer& drawer, const char* rendererName) {
     std::printf("boss fight: the busiest frame is frame %d of %d, %zu particles and %zu objects\n", busiest,
                 kSearchFrames, CountParticles(), CountObjects());
     // Drawn first, while the game stands on its busiest frame.
-    benchmark::RegisterBenchmark("BM_BossFightDraw", BM_BossFightDraw)
+    bench::Timed(benchmark::RegisterBenchmark("BM_BossFightDraw", BM_BossFightDraw))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kDrawFrames);
-    benchmark::RegisterBenchmark("BM_BossFightLogic", BM_BossFightLogic)
+    bench::Timed(benchmark::RegisterBenchmark("BM_BossFightLogic", BM_BossFightLogic))
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(kLogicFrames);
     return true;
