@@ -340,7 +340,9 @@ TEST_F(GameClockTest, ClockAndGhostsLeaveWhenTheMonstersAreGoneAndAFreshClockWai
     EXPECT_EQ(TheClock().State, Clock::Hidden);
     for (int i = 0; i < 300 && !game.Ghosts.empty(); ++i) Frames(1);
     EXPECT_TRUE(game.Ghosts.empty()) << "the ghost has flown off";
-    EXPECT_NE(game.pHero->LevelEndState, -1) << "the level ends meanwhile";
+    // Once the level-clear rewards have come down and gone, the level ends.
+    for (int i = 0; i < 3000 && game.pHero->LevelEndState == -1; ++i) Frames(1);
+    EXPECT_NE(game.pHero->LevelEndState, -1) << "the level ends";
 }
 
 TEST_F(GameClockTest, ClockAndGhostsLeaveTheDeadHeroAndNoFreshClockComes) {

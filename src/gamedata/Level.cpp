@@ -184,8 +184,8 @@ FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, do
 }
 
 void FollowFloorUnderFeet(const TileGrid& level, int column, int row, double x, double& footY, int& groundY,
-                          int& groundType) {
-    const FloorUnderFeet floor = FindFloorUnderFeet(level, column, row, x);
+                          int& groundType, bool slopes) {
+    const FloorUnderFeet floor = FindFloorUnderFeet(level, column, row, x, slopes);
     if (floor.kind == FloorUnderFeet::Kind::Slope) {
         footY = groundY = floor.y;
         groundType = floor.groundType;

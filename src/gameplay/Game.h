@@ -72,6 +72,12 @@ struct FrameSteps {
     const double* end() const { return lengths.data() + count; }
 };
 
+// The shell's step to the next track of the gameplay music, forced or only once the
+// playing one has ended. The menu keeps the music list, so the shell sets this at
+// start-up; while it is null a level plays no new track.
+using NextMusicHook = void (*)(bool force);
+extern NextMusicHook pfnPlayNextMusic;
+
 // The frame's game time cut into steps of 1.0 and one last step of the rest: 0 gives
 // one step of 0 (a paused frame still runs every rule), 2.0 gives 1.0 and 1.0. A frame
 // is never longer than the timer's largest, so never more than six steps.
@@ -164,6 +170,28 @@ public:
     void ThrowMinion(double x, double y, double vx, double vy);
     // Whether the hero's point lies in a thrown minion.
     bool ThrownMinionKills(const POINT& point) const;
+
+    // Bonuses and scores (GameBonuses.cpp). What a knocked monster leaves where it
+    // lands, at (x, y) on the ground: mostly a treat of the world, every third to sixth
+    // drop a power-up, and once in some levels the God bonus.
+    void DropBonus(double x, double y);
+    // Steps the bonuses and applies the one the hero touches while it is fully grown.
+    void UpdateBonuses();
+    // Steps the bonus boxes and drops one in when the level counts and time are due.
+    void UpdateBonusBoxes();
+    // A landed bonus box hit by a snowball bursts into its pieces and a power-up, and
+    // the drops' count to the next power-up goes on as it was.
+    void HitBonusBox(BonusBox& box);
+    // A popup at the object at (x, y), placed by the popup rule.
+    void ShowScorePopup(std::string text, double x, double y);
+
+    // Hints (GameHints.cpp). The text flies in as letters centred on (x, y), which burst
+    // after `delay`; while another hint is on the screen it waits in the queue.
+    void ShowHint(const std::string& text, double x, double y, int delay);
+    // Shows the waiting hints in order as soon as the screen is free of letters.
+    void UpdateHintQueue();
+    // On the first level of the game, once a level: how to kick a big snowball.
+    void ShowFirstSnowballHint();
 
     // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
     // lists. A dead boss falls into the pieces of its picture and two showers of ice
@@ -264,6 +292,9 @@ private:
     // The hero's fire request kicks the first big snowball at rest on the ground that he
     // touches, or else throws a snowball.
     void TakeThrowRequest();
+    // The bonus the hero touched: its effect, points, popup and sound.
+    void TakeBonus(Bonus& bonus);
+    void EnterGodMode(const Bonus& bonus);
     bool KickSnowball();
     void ThrowSnowball();
     // The freezing of the first monster the snowball hits, for 10 points while it is
@@ -273,6 +304,8 @@ private:
     void HitClockAndGhostsWith(Snowball& snowball);
     // The points of a snowball hit.
     void ScoreHit(const Snowball& snowball);
+    // The first landed bonus box the snowball hits bursts, and the snowball with it.
+    void HitBonusBoxesWith(Snowball& snowball);
     // The pushing phases of UpdateRollingSnowballs, in their order.
     void TouchSnowballs();
     void SpreadAlongRows();
@@ -283,7 +316,8 @@ private:
     // sends it rolling the other way.
     void RollIntoSnowballs();
     void KnockOutMarkedMonsters();
-    // Knocked monsters that have finished burst into ice splinters; the others fly on.
+    // Knocked monsters that have finished leave their bonus and burst into ice
+    // splinters; the others fly on.
     void UpdateKnockedMonsters();
     // The boss minions' side of a step (GameBosses.cpp): those that walked off the
     // bottom floor go; the thrown ones that landed become walkers, one for each boss of

@@ -16,7 +16,6 @@
 #include "monsters/Fireball.h"
 #include "monsters/GreenMonster.h"
 #include "monsters/TornadoBullet.h"
-#include "monsters/TornadoMonster.h"
 
 namespace {
 
@@ -66,9 +65,8 @@ void StepShots(ObjectList<Shot>& list, Burst burst) {
 
 void Game::UpdateTornadoBullets() {
     for (std::size_t i = 0; i < Monsters.size(); ++i) {
-        if (Monsters[i]->Kind != MonsterKind::Tornado) continue;
-        auto& tornado = static_cast<TornadoMonster&>(*Monsters[i]);
-        if (!tornado.bShotRequest) continue;
+        Monster& tornado = *Monsters[i];
+        if (tornado.Kind != MonsterKind::Tornado || !tornado.bShotRequest) continue;
         tornado.bShotRequest = 0;
         const TornadoBulletParameters& p = TornadoBulletParams;
         const int right = tornado.bFacingLeft ? 0 : 1;

@@ -67,7 +67,7 @@ void BirdMonster::Decide() {
         return;
     }
     // Rested: it takes off once it has stood up.
-    const bool stood = Stand.Left.Frame == Stand.Left.NumFrames || Stand.Right.Frame == Stand.Right.NumFrames;
+    const bool stood = Played(Stand);
     if (!stood) return;
     SetAction(MonsterAction::JumpUp);
     RestTime = 0.0;

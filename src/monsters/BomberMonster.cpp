@@ -30,10 +30,6 @@ const RunnerSets kBomberRunnerSets = {&BomberMonsterTextures.Run, &BomberMonster
 
 double DrawSetBombDelay() { return GameRand() % kSetBombSpan + kShortestSetBomb; }
 
-bool AtEnd(const AnimPair& pair) {
-    return pair.Left.Frame == pair.Left.NumFrames || pair.Right.Frame == pair.Right.NumFrames;
-}
-
 }  // namespace
 
 BomberMonster::BomberMonster(double x, double y, int facing, int hunter, int wallHops, int wanderer)
@@ -90,8 +86,7 @@ void BomberMonster::PlantWhenReady() {
         SetBombDelay = DrawSetBombDelay();
         return;
     }
-    const bool turnAtEnd = Turn.Frame == 0.0 || Turn.Frame == Turn.NumFrames;
-    if (!turnAtEnd || !OnGround || bJumping || GroundType != 0) return;
+    if (!TurnAtEnd() || !OnGround || bJumping || GroundType != 0) return;
     SetBomb.Rewind();
     BombDrop.Rewind();
     SetBombDelay = DrawSetBombDelay();
@@ -100,7 +95,7 @@ void BomberMonster::PlantWhenReady() {
 }
 
 void BomberMonster::EndActions() {
-    if (!AtEnd(SetBomb) || !AtEnd(BombDrop)) return;
+    if (!Played(SetBomb) || !Played(BombDrop)) return;
     if (bSettingBomb) bBombRequest = 1;
     bSettingBomb = 0;
 }

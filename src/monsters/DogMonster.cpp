@@ -33,7 +33,7 @@ HRESULT DogMonster::Init() {
 }
 
 void DogMonster::EndActions() {
-    if (Stand.Left.Frame == Stand.Left.NumFrames || Stand.Right.Frame == Stand.Right.NumFrames) bStanding = 0;
+    if (Played(Stand)) bStanding = 0;
 }
 
 void DogMonster::Landed() {

@@ -152,7 +152,7 @@ void Monster::MeltAndWet(double dt) {
     }
     if (bWet) {
         bActionAnim = 1;
-        if (Wet.Left.Frame == Wet.Left.NumFrames || Wet.Right.Frame == Wet.Right.NumFrames) bWet = 0;
+        if (Played(Wet)) bWet = 0;
     }
 }
 
@@ -175,7 +175,7 @@ void Monster::SlideOnSlope() {
     // Cell 5 rises to the right (GroundType 1) and cell 3 falls to the right (2):
     // downhill is left on the first and right on the second.
     if (!bFrozen) {
-        const bool turning = Turn.Frame != 0.0 && Turn.Frame != Turn.NumFrames;
+        const bool turning = !TurnAtEnd();
         if (FreezeLevel != 0.0 || bWet || turning || !SlidesOnSlopes()) return;
         if (GroundType == 1) vx -= vx_sliding;
         else if (GroundType == 2) vx += vx_sliding;

@@ -56,6 +56,10 @@ struct MonsterGait {
 // The two records of a pair, in the order the kind's table keeps them.
 inline AnimPair LeftFirst(const AnimParams* first) { return {first[0], first[1]}; }
 inline AnimPair RightFirst(const AnimParams* first) { return {first[1], first[0]}; }
+// One record of the pair has played to its last frame.
+inline bool Played(const AnimPair& pair) {
+    return pair.Left.Frame == pair.Left.NumFrames || pair.Right.Frame == pair.Right.NumFrames;
+}
 
 // Where a kind's table keeps the records every kind reads alike; the pairs are kept
 // right first. -1 for one the kind has not.
@@ -108,6 +112,7 @@ public:
     int ChainScore = 0;
     int bRoll = 0;  // the Red's rolling gait; 0 in every other kind
     int bFlying = 0;  // set while the Tusk or the Tornado flies
+    int bShotRequest = 0;  // the Tornado asks for a bullet
     int bBombRequest = 0;
     int bFrozen = 0;  // a big snowball
     int bRolling = 0;  // kicked, and rolling
@@ -258,6 +263,8 @@ protected:
     void JumpOrTurnAtWall(int rows);
     // Sets the Turn record to the facing held.
     void TurnToFacing();
+    // The turn rests at one facing or the other.
+    bool TurnAtEnd() const { return Turn.Frame == 0.0 || Turn.Frame == Turn.NumFrames; }
     // On flat ground under a platform `rows` cells above (1 or 2) with free space on
     // top: it can jump up onto it.
     bool PlatformAbove(int rows) const;

@@ -49,13 +49,13 @@ void Monster::Move() {
     // An action animation has ended once the turn rests at a facing and no jump nor
     // action of the kind is under way.
     EndActions();
-    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir && !HoldsAction())
+    if (TurnAtEnd() && !bJumping && !bInAir && !HoldsAction())
         bActionAnim = 0;
 
     // Take-off when the crouch has played.
     if (bJumping) {
         const AnimPair& crouch = *Crouch().pair;
-        if (crouch.Left.Frame == crouch.Left.NumFrames || crouch.Right.Frame == crouch.Right.NumFrames) {
+        if (Played(crouch)) {
             TakeOff();
             RewindCrouch();
             // Over a wall the monster keeps steering in the air.
@@ -200,17 +200,7 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
 }
 
 void Monster::FollowSlope() {
-    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx, SeesSlopes());
-    if (floor.kind == FloorUnderFeet::Kind::Slope) {
-        // On a slope the feet follow its surface.
-        GroundY = floor.y;
-        GroundType = floor.groundType;
-        FootY = GroundY;
-    } else if (floor.kind == FloorUnderFeet::Kind::Block) {
-        GroundY = floor.y;
-        if (FootY < GroundY) FootY = GroundY;
-        GroundType = 0;
-    }
+    FollowFloorUnderFeet(Level, column, row, posx, FootY, GroundY, GroundType, SeesSlopes());
     posy = FootY - Height;
 }
 

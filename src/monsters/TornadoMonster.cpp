@@ -37,10 +37,6 @@ const MonsterSets kTornadoSets = {&TornadoMonsterTextures.Fall, &TornadoMonsterT
 
 double RandomDelay(int span, int least) { return GameRand() % span + least; }
 
-bool AtEnd(const AnimPair& pair) {
-    return pair.Left.Frame == pair.Left.NumFrames || pair.Right.Frame == pair.Right.NumFrames;
-}
-
 }  // namespace
 
 TornadoMonster::TornadoMonster(double x, double y, int facing)
@@ -170,12 +166,12 @@ void TornadoMonster::StandAndTakeOff(double dt) {
     }
     if (OnGround && bStanding && !bJumping) StandCount += dt;
 
-    if (StandCount <= StandDelay || !AtEnd(Stand)) return;
+    if (StandCount <= StandDelay || !Played(Stand)) return;
     if (!bStartFly && OnGround) {
         StartFly.Rewind();
         bStartFly = 1;
     }
-    if (bStartFly && OnGround && AtEnd(StartFly)) {
+    if (bStartFly && OnGround && Played(StartFly)) {
         StandCount = 0.0;
         StandDelay = RandomDelay(kStandSpan, kLeastStand);
         bActionAnim = 0;
@@ -187,7 +183,7 @@ void TornadoMonster::StandAndTakeOff(double dt) {
 }
 
 void TornadoMonster::EndActions() {
-    if (AtEnd(Shot)) bShooting = 0;
+    if (Played(Shot)) bShooting = 0;
 }
 
 void TornadoMonster::ReactToWall() {

@@ -17,7 +17,6 @@ public:
     // Copies Monster_Tornado.ini's keys and records, then drops in from above its cell.
     HRESULT Init() override;
 
-    int bShotRequest = 0;  // raised once a shot; the game clears it
     int bShotDone = 0;  // this shot has raised its request
     double vx_ground = 0.0;
     AnimPair Run, Stand, Fly, StartFly, EndFly, Shot;
@@ -61,5 +60,4 @@ private:
     void StepGroundTimers(double dt);
     void StartShotWhenReady();
     void StandAndTakeOff(double dt);
-    bool TurnAtEnd() const { return Turn.Frame == 0.0 || Turn.Frame == Turn.NumFrames; }
 };

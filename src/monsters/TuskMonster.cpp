@@ -13,10 +13,6 @@ constexpr double kRunResumeFrame = 17.0;
 const MonsterSets kTuskSets = {&TuskMonsterTextures.Fall, &TuskMonsterTextures.Air_up, &TuskMonsterTextures.Jump,
                                &TuskMonsterTextures.Turn, &TuskMonsterTextures.Wet,    &TuskMonsterTextures.Frozen};
 
-bool Ended(const AnimPair& pair) {
-    return pair.Left.Frame == pair.Left.NumFrames || pair.Right.Frame == pair.Right.NumFrames;
-}
-
 }  // namespace
 
 TuskMonster::TuskMonster(double x, double y, int facing)
@@ -96,7 +92,7 @@ void TuskMonster::OnSnowballHit() {
 }
 
 void TuskMonster::EndActions() {
-    if (bFlyStart && Ended(FlyJump)) {
+    if (bFlyStart && Played(FlyJump)) {
         bFlyStart = 0;
         bFlying = 1;
         FlyJump.Rewind();
@@ -104,7 +100,7 @@ void TuskMonster::EndActions() {
         bInAir = 1;
         bActionAnim = 0;
     }
-    if (bFlying && bLanding && Ended(Land)) {
+    if (bFlying && bLanding && Played(Land)) {
         Land.Rewind();
         Run.SetFrame(kRunResumeFrame);
         bFlying = 0;

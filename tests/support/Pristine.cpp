@@ -33,6 +33,7 @@
 #include "gameplay/RuleGlobals.h"
 #include "monsters/BossBag.h"
 #include "hero/Hero.h"
+#include "menus/ControlsPanel.h"
 #include "menus/MenuState.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -153,6 +154,8 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(fWorldScroll),
         // gameplay/EffectLists.h
         KEEP(Effects),
+        // gameplay/Game.h
+        KEEP(pfnPlayNextMusic),
         // gameplay/GameInterface.h
         KEEP(bBossBarShown), KEEP(nEndReason),
         // gameplay/RuleGlobals.h
@@ -164,6 +167,10 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(bHeroAppearing),
         // menus/MenuState.h
         KEEP(fMenuFade), KEEP(fBackgroundScroll), KEEP(bCursorOverButton), KEEP(nMusicTrack), KEEP(bFirstMenuInit),
+        KEEP(bEntryFirstCall), KEEP(HighscoreEditRows), KEEP(HighscoreEditScores), KEEP(bJoyRepeatLock),
+        KEEP(JoyRepeatTime),
+        // menus/ControlsPanel.h
+        KEEP(fPromptBlinkTime), KEEP(bPromptVisible),
     };
     return globals;
 }
