@@ -3,8 +3,8 @@
 // every third tinted), drawn through the sprite drawer and, as the baseline, through
 // plain SDL_RenderCopy(Ex) with colour modulation; the report ends with their ratio.
 // Then, on the game's own pictures, the effects of a boss fight at their busiest
-// (effects_frame.cpp), a frame drawn the way the game draws its busiest one
-// (busiest_frame.cpp), and a frame of the attract demo (demo_frame.cpp).
+// (effects_frame.cpp), the game's busiest frame, a boss fight played by the game itself
+// (boss_fight_frame.cpp), and a frame of the attract demo (demo_frame.cpp).
 //
 // Everything runs on the renderer the game would pick: GL under a display, the software
 // renderer without one (bench_figures.h).
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench_figures.h"
-#include "busiest_frame.h"
+#include "boss_fight_frame.h"
 #include "demo_frame.h"
 #include "effects_frame.h"
 #include "engine/AppWindow.h"
@@ -140,7 +140,7 @@ bool SetUpScene() {
 }
 
 void TearDownScene() {
-    TearDownBusiestFrame();
+    TearDownBossFightFrame();
     TearDownEffectsFrame();
     for (Picture* p : {&scene->background, &scene->tile, &scene->sprites[0], &scene->sprites[1], &scene->sprites[2],
                        &scene->sprites[3]}) {
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("renderer", bench::RendererName());
     bench::Timed(benchmark::RegisterBenchmark("BM_SpriteDrawerFrame", BM_SpriteDrawerFrame));
     bench::Timed(benchmark::RegisterBenchmark("BM_PlainRenderCopyFrame", BM_PlainRenderCopyFrame));
-    if (!SetUpEffectsFrame(scene->drawer) || !SetUpBusiestFrame(scene->drawer)) {
+    if (!SetUpEffectsFrame(scene->drawer) || !SetUpBossFightFrame(scene->drawer, bench::RendererName().c_str())) {
         std::fprintf(stderr, "draw bench: the game's pictures do not load from %s\n", POMKA_RUN_DIR);
         return 1;
     }

@@ -85,6 +85,9 @@ FrameSteps CutFrameIntoSteps(double frameTime);
 
 class Game : public World {
 public:
+    // What a boss is worth once it is done.
+    static constexpr int kBossKillPoints = 50000;
+
     Game();
     ~Game() override;
     Game(const Game&) = delete;
@@ -152,13 +155,14 @@ public:
     void AwardPoints(int points, double x, double y);
 
     // The boss fight (GameBosses.cpp, and one file a boss: GameBossBag.cpp,
-    // GameBossTeapot.cpp). Each handler steps its boss when there is one, makes the
-    // objects it asks for (thrown minions, fireballs, bubble balls, flying pieces, puffs
-    // of steam) and, when it is done, bursts it, deletes it and scores 50000.
+    // GameBossTeapot.cpp, GameBossBalloon.cpp, GameBossMask.cpp). Each handler steps its
+    // boss when there is one, makes the objects it asks for (thrown minions, fireballs,
+    // bubble balls, flying pieces, puffs of steam) and, when it is done, bursts it,
+    // deletes it and scores 50000 (the masks burst one by one as they fall apart).
     void UpdateBossBag();
     void UpdateBossTeapot();
-    // Not yet built: UpdateBossBalloon and UpdateBossMask, in GameBossBalloon.cpp and
-    // GameBossMask.cpp.
+    void UpdateBossBalloon();
+    void UpdateBossMask();
     // Every rolling big snowball whose centre is in a boss's box takes one of its lives
     // and is worn out at once.
     void CheckBossHits();
@@ -332,6 +336,12 @@ private:
     // The hits of the bag and of the teapot, in their files.
     void HitBossBag(Monster& s);
     void HitBossTeapot(Monster& s);
+    // The balloon's box; each mask's while it is not frozen, its hits counted down to
+    // its freezing.
+    void HitBossBalloon(Monster& s);
+    void HitBossMask(Monster& s);
+    // The hero's place and cell, copied into a boss before its step.
+    void TellWhereTheHeroIs(GameObject& boss) const;
     // The bag's fireballs rain down; the teapot's steam puffs and its pieces fly off.
     void RainFire();
     void PuffSteam();

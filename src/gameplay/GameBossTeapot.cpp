@@ -12,7 +12,6 @@
 #include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
-#include "hero/Hero.h"
 #include "monsters/BossTeapot.h"
 #include "monsters/Bubbleball.h"
 #include "monsters/Monster.h"
@@ -69,11 +68,7 @@ ParticleMotion PieceMotion(double vx, double vy) {
 void Game::UpdateBossTeapot() {
     if (!pBossTeapot) return;
     BossTeapot& teapot = *pBossTeapot;
-    const Hero& hero = *pHero;
-    teapot.HeroX = hero.posx;
-    teapot.HeroY = hero.posy;
-    teapot.HeroColumn = hero.column;
-    teapot.HeroRow = hero.row;
+    TellWhereTheHeroIs(teapot);
     teapot.Update();
 
     if (teapot.bBubbleRequest) {

@@ -13,13 +13,14 @@
 #include "hero/Hero.h"
 #include "hero/Snowball.h"
 #include "monsters/BossBag.h"
+#include "monsters/BossBalloon.h"
+#include "monsters/BossMask.h"
 #include "monsters/BossMonster.h"
 #include "monsters/BossMonsterFly.h"
 #include "monsters/BossTeapot.h"
 
 namespace {
 
-constexpr int kBossPoints = 50000;
 // A hit makes the boss's life bar blink.
 constexpr double kBarBlinkTime = 10.0;
 // A minion on the bottom floor is gone beyond these x.
@@ -59,8 +60,8 @@ void Game::CheckBossHits() {
         // Each boss is tried whatever the ones before gave.
         HitBossBag(s);
         HitBossTeapot(s);
-        // Not yet built: the balloon's box (HitBossBalloon), then each unfrozen mask's
-        // (HitBossMask).
+        HitBossBalloon(s);
+        HitBossMask(s);
     }
 }
 
@@ -81,7 +82,12 @@ void Game::HitBossesWith(Snowball& s) {
         s.bFinished = 1;
         ScoreHit(s);
     }
-    // Not yet built: the mask boss's left mask while it is not frozen, then its right.
+    if (!pBossMask) return;
+    for (const BossMask::Mask& m : pBossMask->Masks) {
+        if (m.IsFreeze || !PointInRect(m.CollideRect, point)) continue;
+        s.bFinished = 1;
+        ScoreHit(s);
+    }
 }
 
 bool Game::ThrownMinionKills(const POINT& point) const {
@@ -94,13 +100,29 @@ bool Game::BossKills(const POINT& point) const {
     // A dying boss is harmless.
     if (pBossBag && !pBossBag->bDying && PointInRect(pBossBag->CollideRect, point)) return true;
     if (pBossTeapot && !pBossTeapot->bDying && PointInRect(pBossTeapot->CollideRect, point)) return true;
-    // Not yet built: the live balloon; the unfrozen masks, and the mask boss's ball
-    // while a mask is unfrozen.
-    return false;
+    if (pBossBalloon && !pBossBalloon->bDying && PointInRect(pBossBalloon->CollideRect, point)) return true;
+    if (!pBossMask) return false;
+    // A frozen mask is harmless, and so is the ball once both are.
+    const BossMask& boss = *pBossMask;
+    bool anyLive = false;
+    for (const BossMask::Mask& m : boss.Masks) {
+        if (m.IsFreeze) continue;
+        anyLive = true;
+        if (PointInRect(m.CollideRect, point)) return true;
+    }
+    return anyLive && PointInRect(boss.CollideRectBall, point);
+}
+
+void Game::TellWhereTheHeroIs(GameObject& boss) const {
+    const Hero& hero = *pHero;
+    boss.HeroX = hero.posx;
+    boss.HeroY = hero.posy;
+    boss.HeroColumn = hero.column;
+    boss.HeroRow = hero.row;
 }
 
 void Game::ScoreBossKill() {
-    nScore += kBossPoints;
+    nScore += kBossKillPoints;
     sndBoss_Explode->Play(false);
 }
 

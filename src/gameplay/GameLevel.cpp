@@ -17,6 +17,8 @@
 #include "monsters/BirdMonster.h"
 #include "monsters/BomberMonster.h"
 #include "monsters/BossBag.h"
+#include "monsters/BossBalloon.h"
+#include "monsters/BossMask.h"
 #include "monsters/BossTeapot.h"
 #include "monsters/Clock.h"
 #include "monsters/DogMonster.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr std::uint16_t kHeroStartCode = 5;
+constexpr double kBalloonStartX = 400.0, kBalloonStartY = 300.0;
 
 // The monsters in the order of their MonsterKind, then the bosses.
 enum class Placed { Red, Green, Dog, Bird, Tusk, Tornado, Bomber, BossBag, BossTeapot, BossBalloon, BossMask };
@@ -258,9 +261,15 @@ void Game::PopulateLevel() {
             } else if (boss->boss == Placed::BossTeapot) {
                 pBossTeapot = new BossTeapot(x, footY);
                 pBossTeapot->Init();
+            } else if (boss->boss == Placed::BossBalloon) {
+                // It flies from mid-screen, wherever its code lies; the masks place
+                // themselves.
+                pBossBalloon = new BossBalloon(kBalloonStartX, kBalloonStartY);
+                pBossBalloon->Init();
+            } else if (boss->boss == Placed::BossMask) {
+                pBossMask = new BossMask();
+                pBossMask->Init();
             }
-            // Not yet built: the balloon boss (BossBalloon at (400, 300)) and the mask
-            // boss (BossMask, which places itself).
             bBossLevel = 1;
             pHero->bGodMode = 0;
             pHero->GodTime = 0.0;

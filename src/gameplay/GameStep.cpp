@@ -38,8 +38,8 @@ void Game::RunStep(double length) {
     fStepTime = length;
     UpdateBossBag();
     UpdateBossTeapot();
-    // Not yet built: the balloon's and the mask's handlers (UpdateBossBalloon,
-    // UpdateBossMask).
+    UpdateBossBalloon();
+    UpdateBossMask();
     CheckBossHits();
 
     pHero->nMonsters = static_cast<int>(Monsters.size());
