@@ -3,6 +3,8 @@
 // through the sprite drawer and, as the baseline, through plain SDL_RenderCopy(Ex) with
 // colour modulation. Both run headless on SDL's software renderer; the figures are quads
 // per second and milliseconds per frame, so the drawer's cost shows as their ratio.
+// Then the effects of a boss fight at their busiest (effects_frame.cpp): a step of the
+// particle manager, and a frame of drawing them.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "effects_frame.h"
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "engine/SpriteDrawer.h"
@@ -146,6 +149,7 @@ bool SetUpScene() {
 }
 
 void TearDownScene() {
+    TearDownEffectsFrame();
     for (Picture* p : {&scene->background, &scene->tile, &scene->sprites[0], &scene->sprites[1], &scene->sprites[2],
                        &scene->sprites[3]}) {
         ReleaseTexture(p->texture);
@@ -168,6 +172,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!SetUpScene()) {
         std::fprintf(stderr, "draw bench: no picture device\n");
+        return 1;
+    }
+    if (!SetUpEffectsFrame(scene->drawer)) {
+        std::fprintf(stderr, "draw bench: the game's pictures do not load from %s\n", POMKA_RUN_DIR);
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -103,9 +103,9 @@ const LoadedRecord kRecords[] = {
     {"Bonus.ini", "BONUSBOX", "Landing3", "Data\\Game\\BonusBoxes\\Box3\\Landing.dds", Play::Once},
     {"Bonus.ini", "BONUSBOX", "Landing4", "Data\\Game\\BonusBoxes\\Box4\\Landing.dds", Play::Once},
     {"Bonus.ini", "BONUSBOX", "Part1", "Data\\Game\\BonusBoxes\\Box1\\Part1.dds", Play::Still},
-    {"Bonus.ini", "BONUSBOX", "Part2", "Data\\Game\\BonusBoxes\\Box2\\Part2.dds", Play::Still},
-    {"Bonus.ini", "BONUSBOX", "Part3", "Data\\Game\\BonusBoxes\\Box3\\Part3.dds", Play::Still},
-    {"Bonus.ini", "BONUSBOX", "Part4", "Data\\Game\\BonusBoxes\\Box4\\Part4.dds", Play::Still},
+    {"Bonus.ini", "BONUSBOX", "Part2", "Data\\Game\\BonusBoxes\\Box2\\Part1.dds", Play::Still},
+    {"Bonus.ini", "BONUSBOX", "Part3", "Data\\Game\\BonusBoxes\\Box3\\Part1.dds", Play::Still},
+    {"Bonus.ini", "BONUSBOX", "Part4", "Data\\Game\\BonusBoxes\\Box4\\Part1.dds", Play::Still},
 
     {"RedMonster.ini", "REDMONSTER", "Run", "Data\\Game\\Monsters\\Red\\Run.dds", Play::Loop},
     {"RedMonster.ini", "REDMONSTER", "Walk", "Data\\Game\\Monsters\\Red\\Walk.dds", Play::Loop, 5},

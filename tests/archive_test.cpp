@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ArchiveWriter.h"
 #include "OutputFile.h"
 #include "engine/AssetLoader.h"
+#include "platform/bytes.h"
 #include "platform/paths.h"
 #include "support/Scratch.h"
 
@@ -160,6 +162,19 @@ TEST_F(ArchiveTest, TruncatedOrHostileArchivesNeverReadOutsideTheFile) {
     toolkit::WriteFileAtomically("Data/data.arf", far);
     platform::ForgetDirectoryListings();
     EXPECT_EQ(Find("Far"), Bytes{});
+}
+
+// An entry claiming more than any of the game's files (over 64 MB) is not read into
+// memory, even when the file really is that long.
+TEST_F(ArchiveTest, AnEntryBeyondAnyOfTheGamesIsNotRead) {
+    Bytes archive = arfpack::BuildArchive({{"Big", Counting(8), 0}}, 0);
+    const std::uint32_t directory = platform::ReadU32(archive.data() + 12);
+    const std::uint32_t claimed = (64 << 20) + 1;
+    for (int i = 0; i < 4; ++i) archive[directory + 8 + i] = static_cast<std::uint8_t>(claimed >> (8 * i));
+    toolkit::WriteFileAtomically("Data/data.arf", archive);
+    std::filesystem::resize_file("Data/data.arf", archive.size() + claimed);  // sparse: no disk taken
+    platform::ForgetDirectoryListings();
+    EXPECT_EQ(Find("Big"), std::nullopt);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gamedata/ByteStream.h"
-#include "support/Scratch.h"
 
 namespace {
 
@@ -50,13 +49,6 @@ TEST(ByteStreamTest, WriterCutsNamesAndWritesLittleEndian) {
     out.Int32(-2);
     out.Byte(0x1FF);
     EXPECT_EQ(out.bytes, (std::vector<std::uint8_t>{3, 'A', 'B', 'C', 0xFE, 0xFF, 0xFF, 0xFF, 0xFF}));
-}
-
-TEST(ByteStreamTest, FilesAreFoundByTheirGamePath) {
-    test::ScratchDir scratch;
-    test::WriteFile("Data/Sub/File.bin", std::string("\x01\x02", 2));
-    EXPECT_EQ(ReadFileBytes("data\\SUB\\file.bin"), (std::vector<std::uint8_t>{1, 2}));
-    EXPECT_TRUE(ReadFileBytes("Data\\Sub\\Missing.bin").empty());
 }
 
 }  // namespace

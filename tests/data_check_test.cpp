@@ -16,6 +16,7 @@
 #include "gamedata/GameResources.h"
 #include "gamedata/TextureTableRows.h"
 #include "gamedata/TextureTables.h"
+#include "menus/MenuLayout.h"
 #include "platform/audio.h"
 #include "platform/dialog.h"
 #include "support/DrawingDevice.h"
@@ -30,12 +31,14 @@ enum class Loader {
     Font,        // BitmapFont::LoadFont: the sheet, then its description
     Effect,      // a Sound effect
     Music,       // the music object, or a change of its track
+    Animation,   // AssetLoader::LoadAnimation: a record of a settings file
 };
 
 struct Asset {
     Loader loader;
     std::string path;
-    std::string description;  // a font's .fpt
+    std::string description;  // a font's .fpt; an animation record's section and prefix
+    std::string prefix = "";
 };
 
 std::vector<Asset> LoadingScreen() {
@@ -89,9 +92,40 @@ std::vector<Asset> WorldScenery() {
     return scenery;
 }
 
+// The in-game interface: the cursor, the four worlds' status bars, the boss bar, the
+// demo caption, the buttons and the five panels.
+std::vector<Asset> Interface() {
+    std::vector<Asset> assets = {{Loader::TextureSet, "Data\\Menu\\Cursor.dds", ""}};
+    for (int world = 1; world <= 4; ++world)
+        assets.push_back({Loader::Texture, "Data\\Game\\Interface\\StatusPanel" + std::to_string(world) + ".dds", ""});
+    for (const char* picture : {"BossLife.dds", "BossLife0.dds", "BossLife1.dds", "Yes.dds", "No.dds", "Ok.dds",
+                                "Panel_Esc.tga", "Panel_Hint.dds"})
+        assets.push_back({Loader::Texture, std::string("Data\\Game\\Interface\\") + picture, ""});
+    for (const char* strip : {"DemoMovie.dds", "Panel_LC.dds", "Panel_PC.dds", "Panel_GO.dds"})
+        assets.push_back({Loader::TextureSet, std::string("Data\\Game\\Interface\\") + strip, ""});
+    return assets;
+}
+
+// Every picture, button look and help animation the menu loads, from its own tables.
+std::vector<Asset> MenuAssets() {
+    std::vector<Asset> menu = {{Loader::TextureSet, "Data\\Menu\\cursor.dds", ""},
+                               {Loader::Texture, KnobPictureRow().path, ""}};
+    for (const PictureRow& row : MenuPictureRows()) menu.push_back({Loader::Texture, row.path, ""});
+    for (const ButtonRow& row : MenuButtonRows()) {
+        menu.push_back({Loader::Texture, row.normal, ""});
+        for (const char* look : {row.second, row.hover})
+            if (look[0] != '\0') menu.push_back({Loader::TextureSet, look, ""});
+    }
+    for (const HelpAnimationRow& row : HelpAnimationRows()) {
+        menu.push_back({Loader::TextureSet, row.texture, ""});
+        menu.push_back({Loader::Animation, row.settings, row.section, row.prefix});
+    }
+    return menu;
+}
+
 std::vector<Asset> GameAssets() {
     std::vector<Asset> all;
-    for (auto section : {LoadingScreen, Fonts, SoundEffects, Music, WorldScenery}) {
+    for (auto section : {LoadingScreen, Fonts, SoundEffects, Music, WorldScenery, Interface, MenuAssets}) {
         const std::vector<Asset> assets = section();
         all.insert(all.end(), assets.begin(), assets.end());
     }
@@ -135,6 +169,11 @@ public:
                 if (music == nullptr) music = new Sound(asset.path, 1, true);
                 else music->ChangeMusic(asset.path, false);
                 return hMusicStream != 0;
+            case Loader::Animation: {
+                AnimParams record;
+                return drawer.LoadAnimation(&record, asset.description.c_str(), asset.prefix.c_str(),
+                                            asset.path.c_str()) == S_OK;
+            }
         }
         return false;
     }
@@ -156,7 +195,8 @@ TEST(DataCheckTest, EverythingTheGameAsksForLoads) {
         DataCheck check(device.drawer());
         for (const Asset& asset : GameAssets()) {
             if (!check.Load(asset))
-                missing += "\n  " + asset.path + (asset.description.empty() ? "" : " + " + asset.description);
+                missing += "\n  " + asset.path + (asset.description.empty() ? "" : " + " + asset.description) +
+                           (asset.prefix.empty() ? "" : " " + asset.prefix);
         }
     }
     platform::SetMessageBoxObserver(nullptr);

@@ -52,8 +52,9 @@ TEST(DemoRunTest, TheDemoPlaysItsScriptAndGoesBackToTheLoop) {
         }
     }
     EXPECT_EQ(nGameMode, 0) << "the demo ended after " << frames << " frames";
-    // Its script takes 1040 time units once the hero has landed, 13 s or more.
-    EXPECT_GT(frames, 800);
+    // Its script takes 1040 time units once the hero has landed: more than 765 frames
+    // of 16 ms.
+    EXPECT_GT(frames, 765);
     EXPECT_GT(right - left, 100.0) << "the hero walked";
     EXPECT_TRUE(bReturnToMenu);
     EXPECT_FALSE(g_Game->pHero) << "the game's objects are released";

@@ -76,13 +76,20 @@ TEST_F(DemoWorldTest, StartUpLoadsTheDemoLevelsWorldAndTheFrameDrawsIt) {
     EXPECT_EQ(g_World->BlockType.At(1, 14), 2);
     EXPECT_EQ(BonusBoxPoints.size(), 21u);  // over the floor, and over the block at (6, 6)
 
-    for (int frame = 0; frame < 3; ++frame) {
+    // Frames of 16 ms: the level fades in from black in 34 time units, then shows
+    // (the floor's row above the status bar).
+    for (int frame = 0; frame < 40; ++frame) {
+        platform::AdvanceTestClock(16);
         AppFrame();
         const std::vector<std::uint32_t> picture = pd3dDevice->ReadFrame();
+        if (frame == 0) {
+            EXPECT_NE(test::PixelAt(picture, 220, 220), test::TileColour(0)) << "still dark as it starts";
+        }
+        if (frame < 37) continue;
         SCOPED_TRACE("frame " + std::to_string(frame));
         EXPECT_EQ(test::PixelAt(picture, 220, 220), test::TileColour(0));
-        EXPECT_EQ(test::PixelAt(picture, 20, 540), test::TileColour(2));
-        EXPECT_EQ(test::PixelAt(picture, 400, 540), test::TileColour(9));
+        EXPECT_EQ(test::PixelAt(picture, 20, 530), test::TileColour(2));
+        EXPECT_EQ(test::PixelAt(picture, 400, 530), test::TileColour(9));
         EXPECT_EQ(test::PixelAt(picture, 400, 400), test::kNearColour);
     }
     EXPECT_EQ(WorldBoxes(), std::vector<std::string>{});

@@ -55,26 +55,25 @@ constexpr int kSanitizedSample = 1;
 constexpr int kSanitizedSample = 1;
 #endif
 
+// The packs load afresh for every test (in a few milliseconds): a PackManager saves the
+// player data into the working directory when it goes, so it must go inside its scratch
+// folder.
 class GameLevelsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        finder = std::make_unique<test::HeroReachFinder>();
-        scratch = std::make_unique<test::ScratchDir>();
+    void SetUp() override {
         fs::copy(fs::path(POMKA_RUN_DIR) / "Packs", "Packs", fs::copy_options::recursive);
         nDifficulty = 0;
         bDemoMode = 0;
         packs = std::make_unique<PackManager>();
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         packs.reset();
-        scratch.reset();
-        reaches.clear();
         finder.reset();
     }
 
     // The hero's reach in a layout (its tiles and start), stepped once for the three
-    // difficulties that share it.
-    static const test::HeroReach& ReachOf(const LevelRecord& level) {
+    // difficulties that share it and kept for the suite's other tests.
+    const test::HeroReach& ReachOf(const LevelRecord& level) {
         std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns> key{};
         for (int r = 0; r < kLevelRows; ++r)
             for (int c = 0; c < kLevelColumns; ++c) {
@@ -82,19 +81,25 @@ protected:
                 key[static_cast<std::size_t>((kLevelRows + r) * kLevelColumns + c)] = level.Object(r, c) == 5;
             }
         auto found = reaches.find(key);
-        if (found == reaches.end()) found = reaches.emplace(key, finder->Find(level)).first;
+        if (found == reaches.end()) found = reaches.emplace(key, Finder().Find(level)).first;
         return found->second;
     }
 
-    static std::unique_ptr<test::HeroReachFinder> finder;
-    static std::unique_ptr<test::ScratchDir> scratch;
-    static std::unique_ptr<PackManager> packs;
+    // The hero's settings and sounds are globals, reset after every test: the finder
+    // that needs them lives for one test at most.
+    test::HeroReachFinder& Finder() {
+        if (!finder) finder = std::make_unique<test::HeroReachFinder>();
+        return *finder;
+    }
+
+    static void TearDownTestSuite() { reaches.clear(); }
+
+    test::ScratchDir scratch;
+    std::unique_ptr<PackManager> packs;
+    std::unique_ptr<test::HeroReachFinder> finder;
     static std::map<std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns>, test::HeroReach> reaches;
 };
 
-std::unique_ptr<test::HeroReachFinder> GameLevelsTest::finder;
-std::unique_ptr<test::ScratchDir> GameLevelsTest::scratch;
-std::unique_ptr<PackManager> GameLevelsTest::packs;
 std::map<std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns>, test::HeroReach> GameLevelsTest::reaches;
 
 std::string Name(int d, int stage, std::size_t level) {
@@ -404,7 +409,7 @@ TEST_F(GameLevelsTest, DemoLevelsShowEveryWorldAndKeepHeroAndMonstersApart) {
                 for (int dr = -1; dr <= 1; ++dr)
                     for (int dc = -1; dc <= 1; ++dc) near.push_back({a.first + dr, a.second + dc});
         }
-        const test::HeroReach hero = finder->Find(level, near);
+        const test::HeroReach hero = Finder().Find(level, near);
         if (!hero.entered) faults.Add("the hero's entry does not end standing");
         for (const Cell& cell : near)
             if (hero.spots.Has(cell)) {

@@ -1,53 +1,25 @@
-// Frames of the attract demo's first level drawn on the software renderer: the world's
-// scenery, then the game's objects over it, the hero in his poses. Set POMKA_FRAMES_DIR
-// to a folder to keep the frames there as pictures (.tga) to look at.
+// Frames of the attract demo's levels drawn on the software renderer: the world's
+// scenery, then the game's objects over it, the hero in his poses and the monsters. Set
+// POMKA_FRAMES_DIR to a folder to keep the frames there as pictures (.tga) to look at.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "ImageFile.h"
 #include "engine/GameState.h"
 #include "gamedata/PackManager.h"
 #include "gamedata/World.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
+#include "monsters/Monster.h"
 #include "support/DrawingDevice.h"
 #include "support/GameFixtures.h"
 
 namespace {
 
-class GameRenderTest : public test::GameOnShippedData {
-protected:
-    // The scenery, then the game, as the game frame draws them.
-    std::vector<std::uint32_t> Render(bool withGame) {
-        device->Clear();
-        world.Draw();
-        if (withGame) game.Draw();
-        return device->Frame();
-    }
-    void Keep(const std::vector<std::uint32_t>& frame, const std::string& name) {
-        const char* folder = std::getenv("POMKA_FRAMES_DIR");
-        if (folder == nullptr) return;
-        toolkit::Image image(800, 600);
-        image.pixels = frame;
-        toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
-    }
-    // Pixels of the box around the hero's sprite that the game's drawing changed.
-    int ChangedAroundTheHero(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame) {
-        const int cx = static_cast<int>(game.pHero->posx), cy = static_cast<int>(game.pHero->posy);
-        int changed = 0;
-        for (int y = cy - 32; y < cy + 32; ++y)
-            for (int x = cx - 32; x < cx + 32; ++x)
-                if (x >= 0 && x < 800 && y >= 0 && y < 600 && test::PixelAt(frame, x, y) != test::PixelAt(scenery, x, y))
-                    ++changed;
-        return changed;
-    }
-
-    World world;
-};
+using GameRenderTest = test::GameOverScenery;
 
 TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
     ASSERT_TRUE(device->Ready());
@@ -72,11 +44,52 @@ TEST_F(GameRenderTest, TheDemosFirstLevelShowsTheHeroOverTheScenery) {
         const std::vector<std::uint32_t> picture = Render(true);
         Keep(picture, "demo-frame-" + std::to_string(shot));
         SCOPED_TRACE("frame " + std::to_string(shot));
-        EXPECT_GT(ChangedAroundTheHero(scenery, picture), 200) << "the hero is drawn where he is";
+        const int heroX = static_cast<int>(game.pHero->posx), heroY = static_cast<int>(game.pHero->posy);
+        EXPECT_GT(ChangedAround(scenery, picture, heroX, heroY, 32), 200) << "the hero is drawn where he is";
         // Away from him the game draws nothing on an empty level.
         EXPECT_EQ(test::PixelAt(picture, 790, 10), test::PixelAt(scenery, 790, 10));
     }
     world.Release();
 }
+
+// Every level of the demo: its red monsters drop in, land and walk about where the hero
+// cannot get, each drawn where it is.
+class DemoLevelRenderTest : public GameRenderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoLevelRenderTest, ShowsItsMonstersAlive) {
+    ASSERT_TRUE(device->Ready());
+    bDemoMode = 1;
+    const std::vector<LevelRecord> levels = ReadLevelPack("Packs\\ForDemo.lvk");
+    ASSERT_EQ(levels.size(), 4u);
+    const LevelRecord& level = levels[static_cast<std::size_t>(GetParam())];
+    nWorld = static_cast<int>(level.World());
+    test::SetLevel(level);
+    ASSERT_EQ(world.Init(), S_OK);
+    test::SetLevel(level);
+    ASSERT_EQ(game.Init(), S_OK);
+    ASSERT_FALSE(game.Monsters.empty());
+
+    // Landed after 100 frames, and on the move 60 frames later.
+    std::vector<std::pair<double, double>> places;
+    for (int shot : {100, 160}) {
+        Frames(shot == 100 ? 100 : 60, 1.417);
+        const std::vector<std::uint32_t> scenery = Render(false);
+        const std::vector<std::uint32_t> picture = Render(true);
+        Keep(picture, "demo-monsters-" + std::to_string(GetParam()) + "-" + std::to_string(shot));
+        for (std::size_t i = 0; i < game.Monsters.size(); ++i) {
+            const Monster& m = *game.Monsters[i];
+            SCOPED_TRACE("monster " + std::to_string(i) + " at " + std::to_string(m.posx));
+            EXPECT_EQ(m.bArrived, 1);
+            EXPECT_GT(ChangedAround(scenery, picture, static_cast<int>(m.posx), static_cast<int>(m.posy), 32), 150)
+                << "it is drawn where it is";
+            if (shot == 100) places.emplace_back(m.posx, m.FootY);
+            else EXPECT_NE(std::make_pair(m.posx, m.FootY), places[i]) << "it moved";
+        }
+    }
+    EXPECT_EQ(game.pHero->LevelEndState, -1) << "the level goes on";
+    world.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDemoLevel, DemoLevelRenderTest, ::testing::Range(0, 4));
 
 }  // namespace

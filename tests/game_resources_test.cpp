@@ -232,8 +232,7 @@ Group BonusGroup(int world) {
         auto& box = BonusBoxTextures;
         g.Whole(box.Fly[world], folder + "Fly.dds");
         g.Set(box.Landing[world], folder + "Landing.dds");
-        g.Set(box.Part[world][0], folder + "Part" + std::to_string(n) + ".dds");
-        for (int p = 2; p <= 9; ++p) g.Set(box.Part[world][p - 1], folder + "Part" + std::to_string(p) + ".dds");
+        for (int p = 1; p <= 9; ++p) g.Set(box.Part[world][p - 1], folder + "Part" + std::to_string(p) + ".dds");
     }
     g.Records("Bonus.ini", "BONUSBOX", BonusBoxAnims, boxRecords);
     return g;
@@ -405,15 +404,21 @@ std::string OneGlyphFont() {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-// Every picture is `id` pixels wide and one high, every record has NumFrames `id`, so a
-// slot shows which file it was loaded from. One picture or record can be left out.
+// Every picture is `id` pixels wide, every record has AnimSpeed `id`, so a slot shows
+// which file it was loaded from. The records' frames are one pixel each, and the
+// narrowest pictures are cut into enough squares to hold the frames of every record,
+// up to the highest frame the game sets. One picture or record can be left out.
+constexpr int kRecordFrames = 20;
+
 class ScratchData {
 public:
     explicit ScratchData(const Group& group) : group(group) {
         for (const Picture& p : group.pictures) pictureIds.emplace(p.path, static_cast<int>(pictureIds.size()) + 1);
         for (const Record& r : group.records) recordIds.emplace(r.Key(), static_cast<int>(recordIds.size()) + 1);
-        for (const auto& [path, id] : pictureIds)
-            test::WritePicture(DiskPath(path), platform::Image{id, 1, std::vector<std::uint32_t>(id, 0xFFFFFFFF)});
+        for (const auto& [path, id] : pictureIds) {
+            const int height = kRecordFrames / (id * id) * id + 1;
+            test::WritePicture(DiskPath(path), platform::Image{id, height, std::vector<std::uint32_t>(id * height, 0xFFFFFFFF)});
+        }
         for (const Picture& p : group.pictures)
             if (p.font != nullptr) test::WriteFile(DiskPath(p.description), OneGlyphFont());
         WriteSettings("");
@@ -435,9 +440,9 @@ public:
                                         [&](const auto& s) { return Upper(s.first) == Upper(r.section); });
             if (section == sections.end()) section = sections.insert(sections.end(), {r.section, ""});
             const std::string& p = r.prefix;
-            section->second += p + "_NumFrames=" + std::to_string(recordIds.at(r.Key())) + "\n" + p +
+            section->second += p + "_NumFrames=" + std::to_string(kRecordFrames) + "\n" + p +
                                "_FramesInLine=1\n" + p + "_Frame=0\n" + p + "_FrameWidth=1\n" + p +
-                               "_FrameHeight=1\n" + p + "_AnimSpeed=0.5\n";
+                               "_FrameHeight=1\n" + p + "_AnimSpeed=" + std::to_string(recordIds.at(r.Key())) + "\n";
         }
         for (const auto& [file, sections] : files) {
             std::string text;
@@ -545,7 +550,7 @@ protected:
             }
         }
         for (const Record& r : g.records)
-            EXPECT_EQ(r.entry->NumFrames, data.RecordId(r)) << r.settings << " " << r.prefix << " is not in its entry";
+            EXPECT_EQ(r.entry->AnimSpeed, data.RecordId(r)) << r.settings << " " << r.prefix << " is not in its entry";
         std::vector<const Picture*> all;
         for (const Picture& p : g.pictures) all.push_back(&p);
         EXPECT_EQ(Listed(textures, sets), Slots(all));
@@ -648,8 +653,8 @@ TEST_F(GameResourcesTest, ANewWorldReleasesTheOldScoresAndLoadsOnlyItsOwn) {
         EXPECT_TRUE(BonusBoxTextures.Landing[box].Textures.empty()) << box;
         for (const TextureSet& part : BonusBoxTextures.Part[box]) EXPECT_TRUE(part.Textures.empty()) << box;
     }
-    // Box 3's first piece is its own Part3 picture, then Part2 to Part9.
-    EXPECT_EQ(BonusBoxTextures.Part[2][0].Width, data.PictureId("Data\\Game\\BonusBoxes\\Box3\\Part3.dds"));
+    // Box 3's pieces are its own Part1 to Part9, in order.
+    EXPECT_EQ(BonusBoxTextures.Part[2][0].Width, data.PictureId("Data\\Game\\BonusBoxes\\Box3\\Part1.dds"));
     EXPECT_EQ(BonusBoxTextures.Part[2][1].Width, data.PictureId("Data\\Game\\BonusBoxes\\Box3\\Part2.dds"));
     EXPECT_TRUE(boxes.empty());
 }
@@ -668,6 +673,29 @@ TEST_F(GameResourcesTest, AMissingWalkPictureStopsTheRedKindAfterRun) {
     resources->ReleaseMonsterKind(MonsterKind::Red);
     EXPECT_TRUE(RedMonsterTextures.Run.Textures.empty());
     EXPECT_TRUE(resources->KindSetLists[0].empty());
+}
+
+// Drawing skips frames a picture lacks, but the data is wrong: the load says so and goes
+// on.
+TEST_F(GameResourcesTest, RecordsAskingForFramesTheyCannotShowAreReported) {
+    const Group g = KindGroup(MonsterKind::Red);
+    ScratchData data(g);
+    std::string settings = test::ReadFile("Data/Config/RedMonster.ini");
+    const std::string frames = "_NumFrames=" + std::to_string(kRecordFrames) + "\n";
+    for (const auto& [prefix, count] : {std::pair<std::string, std::string>{"Run", "400"}, {"Walk", "3"}}) {
+        const std::size_t at = settings.find(prefix + frames);
+        ASSERT_NE(at, std::string::npos) << prefix;
+        settings.replace(at, prefix.size() + frames.size(), prefix + "_NumFrames=" + count + "\n");
+    }
+    test::WriteFile("Data/Config/RedMonster.ini", settings);
+    platform::ForgetDirectoryListings();
+
+    EXPECT_EQ(resources->LoadMonsterKind(MonsterKind::Red), S_OK);
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Run_NumFrames 400 goes past the frames of - Data\\Game\\Monsters\\Red\\Run.dds",
+                         "Walk_NumFrames 3 stops short of frame 5, which the game sets, in - Data\\Config\\RedMonster.ini",
+                     }));
+    for (const Picture& p : g.pictures) EXPECT_TRUE(p.Loaded()) << p.path;
 }
 
 // A load that fails anywhere in a group ends the group there: what was asked before it

@@ -14,12 +14,15 @@
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
 #include "gameplay/ObjectList.h"
+#include "gameplay/ParticleManager.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "platform/clock.h"
 #include "support/DrawingDevice.h"
+#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 #include "support/ShippedData.h"
 
@@ -277,6 +280,30 @@ TEST_F(GameTest, ReleaseLeavesNothingBehindAndIsSafeToRepeat) {
     game.Init();
     ASSERT_TRUE(game.pHero);
     EXPECT_EQ(game.pHero->Power, 1.0);
+}
+
+TEST_F(GameTest, EffectsMoveWithTheGameStepAndGoWithTheLevel) {
+    test::EffectListsEmptied emptied;
+    game.Init();
+    ASSERT_TRUE(game.pParticleManager);
+    const ParticleManager* manager = game.pParticleManager.get();
+    game.BurstDeathStars(400.0, 300.0);
+    game.BurstIceSplinters(200.0, 300.0);
+    game.BurstBossMask(600.0, 300.0, 1);
+    const Particle star = Effects.RedDeathStarParticles[1];
+    // Two steps: each moves the effects and advances their animations.
+    Frames(1, 2.0);
+    const Particle& moved = Effects.RedDeathStarParticles[1];
+    EXPECT_NE(moved.x, star.x);
+    EXPECT_DOUBLE_EQ(moved.Anim.Frame, star.Anim.Frame + 2.0 * star.Anim.AnimSpeed);
+
+    game.ResetLevel();
+    EXPECT_EQ(test::CountAll(), 0u) << "a level starts without the last one's effects";
+    EXPECT_EQ(game.pParticleManager.get(), manager);
+    game.BurstBigSnowball(300.0, 300.0);
+    game.ReleaseAll();
+    EXPECT_EQ(test::CountAll(), 0u);
+    EXPECT_FALSE(game.pParticleManager);
 }
 
 TEST_F(GameTest, ResetKeepsTheHeroScoreLivesAndCountersAndLetsHimEnterAgain) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "gamedata/Controls.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 #include "hero/Hero.h"
 #include "platform/audio.h"
+#include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
 
 namespace {
@@ -87,12 +90,33 @@ TEST_F(HeroTest, EntryFlightInGodModeStopsInsideTheFlightBox) {
     }
 }
 
-TEST_F(HeroTest, EntryWithoutUsefulGravityDoesNotAimForEver) {
-    for (double gravity : {0.0, -0.4, 1e-300}) {
-        HeroParams.vy_fall = gravity;
+// Whatever a damaged Hero.ini says about falling, the entry ends within about six
+// seconds of game time with the hero standing on his start cell.
+TEST_F(HeroTest, EntryEndsOnTheStartCellWhateverTheFallSettings) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double gravity, maxFall;
+    } cases[] = {
+        {"no gravity", 0.0, 9.0},           {"negative gravity", -0.4, 9.0},
+        {"vanishing gravity", 1e-300, 9.0}, {"gravity not a number", nan, 9.0},
+        {"endless gravity", inf, 9.0},      {"gravity beyond the screen", 1e6, 9.0},
+        {"no fall speed", 0.4, 0.0},        {"fall speed upwards", 0.4, -5.0},
+        {"fall speed not a number", 0.4, nan}, {"a crawling fall", 0.4, 1e-6},
+    };
+    for (const auto& c : cases) {
+        HeroParams.vy_fall = c.gravity;
+        HeroParams.vy_maxfall = c.maxFall;
         EnterAt(kFlat, 160, 480);
-        EXPECT_EQ(hero->vy, 0.4) << "no launch";
-        EXPECT_EQ(hero->FootY, 620.0);
+        double time = 0.0;
+        for (; bHeroAppearing && time < 2000.0; time += 1.0) Frame(1.0);
+        EXPECT_EQ(bHeroAppearing, 0) << c.name;
+        EXPECT_LE(time, 510.0) << c.name;
+        EXPECT_EQ(hero->FootY, 520.0) << c.name;
+        EXPECT_EQ(hero->posx, 180.0) << c.name;
+        EXPECT_EQ(hero->OnGround, 1) << c.name;
+        EXPECT_EQ(hero->bActionAnim, 0) << c.name << ": the controls are free";
     }
 }
 
@@ -260,6 +284,40 @@ TEST_F(HeroTest, GodModeEndsWithABlinkAnUpwardKickAndThePropellerStopped) {
     EXPECT_EQ(hero->BlinkDuration, 150.0);
     EXPECT_LT(hero->vy, -HeroParams.vy_jump + 1.0);
     EXPECT_EQ(platform::GetChannelState(propeller), platform::ChannelState::Stopped);
+}
+
+TEST_F(HeroTest, TheGodPictureFliesOffTheWayHeFacesWhenTheFlightEnds) {
+    test::EffectListsEmptied emptied;
+    const AnimParams savedGod = BonusAnims[BonusAnim::God];
+    BonusAnims[BonusAnim::God] = AnimParams{7, 4, 2.0, 32, 32, 0.15};
+    for (int left : {0, 1}) {
+        SCOPED_TRACE(left ? "facing left" : "facing right");
+        StandOnFlatFloor();
+        hero->bGodMode = 1;
+        hero->GodTime = 1.0;
+        hero->nMonsters = 1;
+        hero->bFacingLeft = left;
+        const double x = hero->posx, y = hero->posy;
+        Step(1.0);
+        ASSERT_EQ(hero->bGodMode, 0);
+        ASSERT_EQ(Effects.GodSparkleParticles.size(), 1u);
+        const Particle& p = Effects.GodSparkleParticles[0];
+        EXPECT_EQ(p.x, x);
+        EXPECT_EQ(p.y, y);
+        EXPECT_EQ(p.vx, left ? -3.0 : 3.0);
+        EXPECT_EQ(p.vy, -6.0);
+        EXPECT_EQ(p.Gravity, 0.2);
+        EXPECT_EQ(p.MaxVy, 10.0);
+        EXPECT_EQ(p.Friction, 0.02);
+        EXPECT_EQ(p.bLoop, 1);
+        EXPECT_EQ(p.bFlip, left);
+        EXPECT_EQ(p.Color, -1);
+        EXPECT_EQ(p.Alpha, 255.0);
+        EXPECT_EQ(p.Anim.Frame, 2.0) << "the God bonus's own record";
+        EXPECT_EQ(p.Anim.FrameWidth, 32);
+        EmptyEffectLists();
+    }
+    BonusAnims[BonusAnim::God] = savedGod;
 }
 
 TEST_F(HeroTest, LevelEndSequenceWaitsCheersHopsOnceAndCompletes) {

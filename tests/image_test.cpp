@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstring>
@@ -343,6 +344,98 @@ TEST(DamagedImageTest, TruncatedAndGarbageFilesFail) {
         platform::Image image;
         EXPECT_FALSE(platform::DecodeImage(bytes.data(), bytes.size(), image));
         EXPECT_EQ(image.width, 0);
+    }
+}
+
+// --- Pictures larger than the game can take -----------------------------------------
+
+void Put32BigEndian(Bytes& out, std::uint32_t v) {
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// A 62-byte BMP: the file header, the info header and a two-colour palette.
+Bytes BmpHeader(std::int32_t w, std::int32_t h) {
+    Bytes out = {'B', 'M'};
+    Put32(out, 62);
+    Put32(out, 0);
+    Put32(out, 62);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(w));
+    Put32(out, static_cast<std::uint32_t>(h));
+    Put16(out, 1);
+    Put16(out, 1);  // one bit a pixel
+    for (int i = 0; i < 6; ++i) Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, 0xFFFFFF);
+    return out;
+}
+
+// The signature and the header chunk of a PNG.
+Bytes PngHeader(std::uint32_t w, std::uint32_t h) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Put32BigEndian(out, 13);
+    out.insert(out.end(), {'I', 'H', 'D', 'R'});
+    Put32BigEndian(out, w);
+    Put32BigEndian(out, h);
+    out.insert(out.end(), {8, 6, 0, 0, 0});
+    Put32BigEndian(out, 0);
+    return out;
+}
+
+// A JPEG up to its frame header: a comment segment first, then the frame.
+Bytes JpegHeader(std::uint16_t w, std::uint16_t h) {
+    Bytes out = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x05, 'a', 'b', 'c', 0xFF, 0xC0, 0x00, 0x11, 8};
+    out.insert(out.end(), {static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(w >> 8),
+                           static_cast<std::uint8_t>(w), 3});
+    for (std::uint8_t c = 1; c <= 3; ++c) out.insert(out.end(), {c, 0x11, 0});
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+// The most memory the process has held so far, in KB.
+long PeakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The header's word is checked before SDL or SDL_image ask for memory: a BMP of a few
+// bytes claiming 65536 x 327680 pixels once made the game ask for 21 GB.
+TEST(ImageBoundsTest, HeadersClaimingPicturesPastTheBoundsAreRefused) {
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"BMP of 65536 x 327680", BmpHeader(65536, 327680)},
+        {"BMP one pixel too wide", BmpHeader(8193, 1)},
+        {"BMP of rows from the top, over 4 megapixels", BmpHeader(2048, -2049)},
+        {"BMP of no width", BmpHeader(0, 5)},
+        {"PNG of 70000 x 70000", PngHeader(70000, 70000)},
+        {"PNG one pixel too high", PngHeader(1, 8193)},
+        {"JPEG of 65000 x 65000", JpegHeader(65000, 65000)},
+        {"JPEG over 4 megapixels", JpegHeader(4096, 1025)},
+        {"JPEG whose height comes later", JpegHeader(16, 0)},
+    };
+    for (const auto& c : cases) {
+        const long before = PeakResidentKb();
+        platform::Image image;
+        EXPECT_FALSE(platform::DecodeImage(c.bytes.data(), c.bytes.size(), image)) << c.name;
+        EXPECT_LT(PeakResidentKb() - before, 64 * 1024) << c.name << ": refused only after taking the memory";
+    }
+}
+
+TEST(ImageBoundsTest, PicturesAtTheSideBoundStillDecode) {
+    const std::vector<std::uint32_t> row(platform::kMaxImageSide, 0xFF204060);
+    const int w = platform::kMaxImageSide;
+    const Bytes files[] = {
+        SaveWithSdl([](SDL_Surface* s, SDL_RWops* rw) { return SDL_SaveBMP_RW(s, rw, 0); }, row, w, 1),
+        SaveWithSdl([](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); }, row, w, 1),
+        SaveWithSdl([](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 0, 90); }, row, w, 1),
+    };
+    for (const Bytes& file : files) {
+        const platform::Image image = Decode(file);
+        EXPECT_EQ(image.width, w);
+        EXPECT_EQ(image.height, 1);
     }
 }
 

@@ -127,6 +127,12 @@ TEST_F(LevelFlowFrameTest, NewGameSetsUpItsFirstLevelWithTheDifficultysLives) {
     EXPECT_EQ(g_World->TextureList.size(), 23u);
     EXPECT_EQ(Level.At(6, 6), 1);
     EXPECT_EQ(nLevelIndex, 1);
+    // The level fades in from black.
+    EXPECT_NE(pd3dDevice->ReadFrame()[220 * 800 + 220], test::TileColour(0));
+    for (int i = 0; i < 40; ++i) {
+        platform::AdvanceTestClock(16);
+        AppFrame();
+    }
     const std::vector<std::uint32_t> frame = pd3dDevice->ReadFrame();
     EXPECT_EQ(frame[220 * 800 + 220], test::TileColour(0));
 }

@@ -73,6 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PacksTest, MissingPackFileHasNoLevels) { EXPECT_TRUE(ReadLevelPack("Packs\\Nowhere.lvk").empty()); }
 
+// A pack of 22 levels is 37 KB: one over 1 MB is not a pack, however whole its records.
+TEST_F(PacksTest, AHugePackFileHasNoLevels) {
+    const std::size_t records = (1 << 20) / 1696 + 1;
+    std::string bytes;
+    for (std::size_t i = 0; i < records; ++i) bytes += LevelRecordBytes(1);
+    test::WriteFile("Packs/Easy/Stage0.lvk", LevelPackBytes(static_cast<std::uint32_t>(records), {bytes}));
+    EXPECT_TRUE(ReadLevelPack("Packs\\Easy\\Stage0.lvk").empty());
+}
+
 TEST_F(PacksTest, StagesAreSortedByteWiseAndCountEveryPackFile) {
     test::WriteFile("Packs/Easy/b.lvk", LevelPackOfWorlds({2}));
     test::WriteFile("Packs/Easy/A.lvk", LevelPackOfWorlds({0}));

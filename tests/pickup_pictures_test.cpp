@@ -169,9 +169,8 @@ TEST(PickupPictures, BonusBoxesShowOneCrateFallingLandingAndInPieces) {
         for (int y = 0; y < 64; ++y)
             if (Alpha(fly.at(32, y)) > 128) flyBottom = y;
         EXPECT_NEAR(flyBottom, resting.bottom, 3);
-        // The nine pieces are the resting crate cut 3 x 3 over its 48 px square; boxes
-        // 2 to 4 have no first piece of their own.
-        for (int piece = box == 1 ? 1 : 2; piece <= 9; ++piece) {
+        // The nine pieces are the resting crate cut 3 x 3 over its 48 px square.
+        for (int piece = 1; piece <= 9; ++piece) {
             const toolkit::Image part = DrawPicture(prefix + "-part" + std::to_string(piece));
             ASSERT_EQ(part.width, 16);
             ASSERT_EQ(part.height, 16);
@@ -180,7 +179,6 @@ TEST(PickupPictures, BonusBoxesShowOneCrateFallingLandingAndInPieces) {
                 for (int x = 0; x < 16; ++x)
                     ASSERT_EQ(part.at(x, y), landing.at(left + x, top + y)) << "piece " << piece << " at " << x << "," << y;
         }
-        EXPECT_EQ(art::FindPicture(prefix + "-part1") != nullptr, box == 1);
     }
 }
 
@@ -270,7 +268,7 @@ TEST(PickupPictures, TheListMakesEveryFileTheGameLoadsForTheseGroups) {
         const std::string folder = "Data\\Game\\BonusBoxes\\Box" + std::to_string(box) + "\\";
         expected.insert(folder + "Fly.dds");
         expected.insert(folder + "Landing.dds");
-        for (int piece = box == 1 ? 1 : 2; piece <= 9; ++piece) expected.insert(folder + "Part" + std::to_string(piece) + ".dds");
+        for (int piece = 1; piece <= 9; ++piece) expected.insert(folder + "Part" + std::to_string(piece) + ".dds");
     }
     for (const char* clock : {"Clock\\Stand.dds", "Clock\\Boom.dds", "Ghost\\Fly.dds"})
         expected.insert(std::string("Data\\Game\\Monsters\\") + clock);

@@ -161,14 +161,23 @@ TEST_F(PlayerDataTest, EverythingSurvivesARestart) {
     EXPECT_EQ(nSoundVolume, 100);
 }
 
-TEST_F(PlayerDataTest, AtExitTheCurrentPlayersReachedLevelIsTheCurrentLevel) {
-    test::WriteFile(kFile, GoodFile().bytes);
-    {
+// Leaving the game raises the current player's reached level to the level the game
+// stands at, and never lowers it: replaying an early level keeps the progress.
+TEST_F(PlayerDataTest, AtExitTheReachedLevelOnlyRises) {
+    const struct {
+        int reached, current, expected;
+    } cases[] = {{14, 0, 14}, {14, 13, 14}, {14, 17, 17}, {0, 7, 7}, {21, 21, 21}};
+    for (const auto& c : cases) {
+        PlayerFile f;
+        f.Header(30, 40).Tables().Byte(2).Player("ANNA", 3, 2, c.reached).Player("BORIS", 5, 4, 9);
+        test::WriteFile(kFile, f.Current(0).bytes);
+        {
+            PackManager packs;
+            packs.nLevel = c.current;
+        }
         PackManager packs;
-        packs.nLevel = 7;
+        EXPECT_EQ(packs.ReachedLevel, (std::vector<int>{c.expected, 9})) << c.reached << " then level " << c.current;
     }
-    PackManager packs;
-    EXPECT_EQ(packs.ReachedLevel, (std::vector<int>{7, 7, 0}));
 }
 
 struct BadFileCase {
@@ -273,16 +282,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "2-9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerDataTest, OutOfRangeVolumesAndProgressKeepTheirDefaults) {
+// Progress the game cannot use comes in as the nearest value it can: the new player's
+// below the range, the highest of it above.
+TEST_F(PlayerDataTest, OutOfRangeVolumesKeepTheirDefaultsAndProgressIsClamped) {
     PlayerFile f;
-    f.Header(101, -5).Tables().Byte(2).Player("ANNA", 0, 0xFF, 0x90).Player("BORIS", 0x85, 3, 127);
+    f.Header(101, -5).Tables().Byte(4);
+    f.Player("ANNA", 0, 0xFF, 0x90).Player("BORIS", 0x85, 3, 127).Player("CLARA", 6, 5, 22).Player("DORA", 5, 4, 21);
     test::WriteFile(kFile, f.Current(0).bytes);
     PackManager packs;
     EXPECT_EQ(nMusicVolume, 50);
     EXPECT_EQ(nSoundVolume, 100);
-    EXPECT_EQ(packs.UnlockedStages, (std::vector<int>{1, 1}));
-    EXPECT_EQ(packs.LastStage, (std::vector<int>{1, 3}));
-    EXPECT_EQ(packs.ReachedLevel, (std::vector<int>{0, 127}));
+    EXPECT_EQ(packs.UnlockedStages, (std::vector<int>{1, 1, 5, 5}));
+    EXPECT_EQ(packs.LastStage, (std::vector<int>{1, 3, 4, 4}));
+    EXPECT_EQ(packs.ReachedLevel, (std::vector<int>{0, 21, 21, 21}));
 }
 
 TEST_F(PlayerDataTest, AFileCutAnywhereLoadsWithoutReadingPastIt) {
@@ -397,36 +409,40 @@ TEST_F(PlayerDataTest, NamesAreWrittenCutToTheirBuffer) {
     EXPECT_EQ(packs.BestPlayers[0][1], "NONAME");
 }
 
-// Stands in for a write that cannot finish: the new file beside the old one is a full
-// disk or cannot be created at all.
-struct FailedWriteCase {
-    const char* name;
-    void (*block)(const fs::path& temp);
-};
-
-void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
-
-class FailedWriteTest : public PlayerDataTest, public ::testing::WithParamInterface<FailedWriteCase> {};
-
-TEST_P(FailedWriteTest, LeavesThePreviousFileIntact) {
-    if (std::string(GetParam().name) == "DiskFull" && !fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST_F(PlayerDataTest, AWriteThatCannotFinishLeavesThePreviousFileIntact) {
     const std::string before = GoodFile().bytes;
     test::WriteFile(kFile, before);
     {
+        test::FileSizeLimit full(100);  // the disk is full when the game saves at exit
         PackManager packs;
         packs.AddPlayer("LOST");
-        GetParam().block("Data/data.pfd.new");
     }
     EXPECT_EQ(test::ReadFile(kFile), before);
-    std::error_code ec;
-    EXPECT_FALSE(fs::is_symlink(fs::symlink_status("Data/data.pfd.new", ec)));
-    EXPECT_FALSE(fs::is_regular_file("Data/data.pfd.new", ec));
+    EXPECT_EQ(test::FolderNames("Data"), std::vector<std::string>{"data.pfd"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, FailedWriteTest,
-                         ::testing::Values(FailedWriteCase{"DiskFull", [](const fs::path& temp) { fs::create_symlink("/dev/full", temp); }},
-                                           FailedWriteCase{"CannotCreate", [](const fs::path& temp) { fs::create_directories(temp / "x"); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A link left at the name a save used to write first does not redirect the save.
+TEST_F(PlayerDataTest, TheSaveNeverWritesThroughALinkBesideTheFile) {
+    test::WriteFile("victim.txt", "victim");
+    fs::create_symlink("../victim.txt", "Data/data.pfd.new");
+    {
+        PackManager packs;
+        packs.AddPlayer("SAVED");
+    }
+    EXPECT_EQ(test::ReadFile("victim.txt"), "victim");
+    PackManager packs;
+    EXPECT_EQ(packs.Players, (std::vector<std::string>{"ANONYMOUS", "SAVED"}));
+}
+
+// Far larger than any file the game writes: not a player data file.
+TEST_F(PlayerDataTest, AHugeFileIsReplacedByTheDefaults) {
+    std::string huge = GoodFile().bytes;
+    huge.resize(1 << 20, '\0');
+    test::WriteFile(kFile, huge);
+    PackManager packs;
+    ExpectDefaultProfiles(packs);
+    EXPECT_EQ(test::ReadFile(kFile), DefaultFile(50, 100));
+}
 
 TEST_F(PlayerDataTest, TheDataFolderIsFoundWhateverItsLetterCase) {
     fs::remove("Data");

@@ -109,6 +109,15 @@ TEST_F(ProfileTest, WriteAppendsToSectionAddsSectionAndCreatesFile) {
     EXPECT_FALSE(ProfileWriteString("CONFIG", "DemoMode", "0", "NoSuchFolder\\Fresh.ini"));
 }
 
+// Far beyond any settings file the game ships (over 1 MB): read as missing, and
+// replaced whole at the next write.
+TEST_F(ProfileTest, AHugeFileIsNoSettingsFile) {
+    test::WriteFile("big.ini", "[CONFIG]\nDepth=16\n" + std::string(1 << 20, ';'));
+    EXPECT_EQ(ProfileGetInt("CONFIG", "Depth", 3, "big.ini"), 3);
+    ASSERT_TRUE(ProfileWriteString("CONFIG", "Depth", "32", "big.ini"));
+    EXPECT_EQ(test::ReadFile("big.ini"), "[CONFIG]\nDepth=32\n");
+}
+
 TEST_F(ProfileTest, OddFilesDoNotBreakTheReader) {
     std::string binary = "[CONFIG]\nDepth=32";  // no line end at all
     EXPECT_EQ((test::WriteFile("a.ini", binary), ProfileGetInt("CONFIG", "Depth", 3, "a.ini")), 32);

@@ -147,6 +147,25 @@ TEST_F(RendererTest, DepthSwitchKeepsTheTexturesOthersHold) {
     ReleaseTexture(fresh);
 }
 
+// A start that made the video-system object but no device leaves the object behind
+// (clean-up does nothing without a device); the window and the windowing go, and the
+// next start's depth switch must still find its kept device drawing.
+TEST_F(RendererTest, AStartWithoutADeviceLeavesTheNextDepthSwitchWhole) {
+    bFullScreen = 1;
+    ASSERT_EQ(renderer.InitD3D(800, 600, 24, 0), E_FAIL);
+    ASSERT_NE(pD3D, nullptr);
+    renderer.Cleanup();
+    platform::DestroyAppWindow(hMainWnd);
+    platform::ShutdownWindowing();
+
+    bFullScreen = 0;
+    hMainWnd = platform::CreateAppWindow("renderer test", nullptr, false, 0, 0, 800, 600);
+    ASSERT_EQ(renderer.InitD3D(800, 600, 32, 0), S_OK);
+    ASSERT_EQ(renderer.ReInitD3D(800, 600, 16, 0), S_OK);
+    renderer.ClearScreen(0xFF102030);
+    EXPECT_EQ(test::PixelAt(pd3dDevice->ReadFrame(), 0, 0), 0xFF102030u);
+}
+
 TEST_F(RendererTest, TexturesOutliveTheirDevice) {
     ASSERT_EQ(renderer.InitD3D(800, 600, 32, 0), S_OK);
     test::WritePicture("Data/Test/p.tga", platform::Image{1, 1, {0xFFFFFFFF}});

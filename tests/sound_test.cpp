@@ -280,6 +280,7 @@ TEST_F(SoundTest, LoadSoundsMakesEverySeventyEffectsWithFourPlays) {
 TEST_F(SoundTest, FocusLossPausesTheMusicAndRegainingItInTheMenuResumesTheLoop) {
     Music();
     music->ChangeMusic(kShortMusic, true);
+    g_Menu->bActive = true;
     WndProc(nullptr, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0);
     EXPECT_FALSE(music->IsMusicPlaying());
     EXPECT_EQ(bAppActive, 1);  // only minimising stops the frames
@@ -290,12 +291,26 @@ TEST_F(SoundTest, FocusLossPausesTheMusicAndRegainingItInTheMenuResumesTheLoop) 
     EXPECT_TRUE(music->IsMusicPlaying());
 }
 
-TEST_F(SoundTest, RegainingTheFocusDuringAGameLeavesTheMusicPaused) {
-    Music()->Play(true);
+TEST_F(SoundTest, RegainingTheFocusBeforeTheMenuIsBuiltLeavesTheMusicAlone) {
+    Music();
+    WndProc(nullptr, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0);
+    EXPECT_FALSE(music->IsMusicPlaying());  // start-up plays it once the menu is built
+}
+
+// A track paused with the window goes on where it was; the playlist does not skip it.
+TEST_F(SoundTest, RegainingTheFocusDuringAGameResumesTheTrackInsteadOfSkippingIt) {
+    Music();
+    g_Menu->PackManager.MusicList = {kShortMusic, kMenuMusic};
+    nMusicTrack = 1;
+    music->ChangeMusic(kMenuMusic, false);
     nGameMode = 1;
     WndProc(nullptr, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0);
+    g_Menu->PlayNextMusic(false);
+    EXPECT_TRUE(music->IsMusicPaused());
+    EXPECT_EQ(nMusicTrack, 1);
     WndProc(nullptr, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0);
-    EXPECT_FALSE(music->IsMusicPlaying());
+    EXPECT_TRUE(music->IsMusicPlaying());
+    nMusicTrack = 0;
 }
 
 // Start-up makes the music object and the effects, logs it, and plays the menu music;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,28 @@ TEST_F(TextureLoadTest, MissingOrDamagedPicturesShowCantLoad) {
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Can't load - Data\\Test\\none.dds",
                                                      "Can't load - Data\\Test\\broken.dds",
                                                      "Can't load - Data\\Test\\none.tga"}));
+}
+
+// Textures are squares of the next power of two: a picture needing more than 2048 a
+// side, or a file far larger than any picture, is refused without taking the memory.
+TEST_F(TextureLoadTest, PicturesBeyondTheLargestTextureShowCantLoad) {
+    test::WritePicture("Data/Test/wide.tga", platform::Image{2049, 1, std::vector<std::uint32_t>(2049, 0xFFFFFFFF)});
+    test::WritePicture("Data/Test/strip.tga", platform::Image{4096, 2, std::vector<std::uint32_t>(8192, 0xFFFFFFFF)});
+    test::WritePicture("Data/Test/largest.tga", platform::Image{2048, 1, std::vector<std::uint32_t>(2048, 0xFFFFFFFF)});
+    test::WriteFile("Data/Test/huge.dds", "");
+    std::filesystem::resize_file("Data/Test/huge.dds", std::uintmax_t{64} << 20);  // sparse: no disk taken
+    platform::ForgetDirectoryListings();
+    Texture t;
+    TextureSet set;
+    EXPECT_EQ(device.drawer().LoadTexture(&t, "Data\\Test\\wide.tga"), E_FAIL);
+    EXPECT_EQ(device.drawer().LoadTextureSet(&set, "Data\\Test\\strip.tga"), E_FAIL);
+    EXPECT_EQ(device.drawer().LoadTexture(&t, "Data\\Test\\huge.dds"), E_FAIL);
+    EXPECT_EQ(t.pTexture, nullptr);
+    EXPECT_TRUE(set.Textures.empty());
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Can't load - Data\\Test\\wide.tga",
+                                                     "Can't load - Data\\Test\\strip.tga",
+                                                     "Can't load - Data\\Test\\huge.dds"}));
+    EXPECT_EQ(Load("Data\\Test\\largest.tga").pTexture->Width(), 2048);
 }
 
 TEST_F(TextureLoadTest, ArchiveBeforeDiskAndDiskPathsIgnoreCase) {

@@ -10,6 +10,7 @@
 #include "app/Singletons.h"
 #include "engine/GameState.h"
 #include "platform/window.h"
+#include "support/Scratch.h"
 
 using namespace platform;
 
@@ -131,6 +132,7 @@ TEST_F(WindowMessagesTest, PeekWithoutRemovingLeavesTheMessage) {
 }
 
 TEST(WndProcTest, OnlyMinimisingStopsTheFrames) {
+    const test::ScratchDir scratch;  // the menu's packs write the player data
     CreateSingletons();
     bAppActive = 1;
     WndProc(nullptr, WM_ACTIVATE, WA_INACTIVE, 0);  // focus lost, still visible

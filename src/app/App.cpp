@@ -83,13 +83,14 @@ HRESULT InitApp() {
         g_Game->Init();
         nLives = 10;
         SetLoadingStep(11);
-        // Not yet built: the interface.
+        g_Interface->Init();
+        g_Interface->Reset();
         g_Screen->ClearScreen(0xFF000000);
         SetLoadingStep(12);
         pMusic->Play(false);
-        // Not yet built: the menu's next gameplay track, forced.
+        g_Menu->PlayNextMusic(true);
     } else {
-        // Not yet built: the menu.
+        g_Menu->Init();
         pMusic->Play(true);
     }
     bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;

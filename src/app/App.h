@@ -20,6 +20,10 @@ void AppFrame();
 platform::LRESULT WndProc(platform::WindowHandle window, unsigned message, platform::WPARAM wParam,
                           platform::LPARAM lParam);
 
+// Any key and any controller button in play closes a result panel that is fully open;
+// without an interface there is nothing to close.
+void CloseResultPanels();
+
 // Sleeps until the loading screen, up from t0 and still up at t1, has been shown long
 // enough.
 void WaitOutLoadingScreen(DWORD t0, DWORD t1);

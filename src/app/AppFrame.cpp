@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/App.h"
 #include "app/LevelSetup.h"
 #include "app/Singletons.h"
@@ -5,6 +7,7 @@
 #include "engine/LoadingScreen.h"
 #include "engine/Sound.h"
 #include "gamedata/GameResources.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -13,10 +16,39 @@ void DrawFrameRate() {
     if (bShowFPS) g_Screen->DrawFPS(5, 5, 0xFFFF0000);
 }
 
+// The options page asked for the other colour depth (or, with the depth flipped on
+// purpose, for the other vertical sync): the device is made again and the menu with
+// it. Only in full screen and in the menu; elsewhere the request waits.
+void SwitchColourDepth() {
+    if (!bSwitchDepth || !bFullScreen || nGameMode != 0) return;
+    bSwitchDepth = false;
+    g_Menu->Release();
+    ReleaseLoadingScreens();
+    // What the device runs at now: the way back when the new settings fail.
+    const int workingDepth = nScreenDepth;
+    const int workingVSync = d3dpp.bPresentOnRetrace;
+    nDepth = nDepth == 32 ? 16 : 32;
+    if (g_D3D->ReInitD3D(kScreenWidth, kScreenHeight, nDepth, bVSync) >= 0) {
+        platform::ProfileWriteString(kConfigSection, "Depth", std::to_string(nDepth), kConfigPath);
+        platform::ProfileWriteString(kConfigSection, "VSync", std::to_string(bVSync), kConfigPath);
+    } else {
+        // The settings file keeps the settings that work.
+        nDepth = workingDepth;
+        bVSync = workingVSync;
+        g_D3D->ReInitD3D(kScreenWidth, kScreenHeight, nDepth, bVSync);
+    }
+    g_Menu->Init();
+    LoadLoadingScreens();
+}
+
 }  // namespace
 
+void CloseResultPanels() {
+    if (g_Interface) g_Interface->CloseResultPanels();
+}
+
 void AppFrame() {
-    // Not yet built: the colour-depth switch.
+    SwitchColourDepth();
 
     if (g_D3D->CheckDevice()) return;
 
@@ -35,14 +67,14 @@ void AppFrame() {
             if (pMusic != nullptr) pMusic->Stop();
             DrawLoadingScreen(false);
             SetLoadingStep(1);
-            // Not yet built: the menu (which clears bReturnToMenu).
+            g_Menu->Init();
         }
         g_Screen->BeginScene();
-        // Not yet built: the menu frame.
+        g_Menu->Frame();
         DrawFrameRate();
         g_Screen->EndScene();
     } else {
-        // Not yet built: the music playlist.
+        g_Menu->PlayNextMusic(false);
         if (bStartLevel) {
             // A new game or a new pack, set up behind the world's loading picture.
             bFirstLevel = g_Menu->PackManager.IsFirstLevel() ? 1 : 0;
@@ -59,21 +91,23 @@ void AppFrame() {
             } else {
                 g_Game->Init();
                 nLives = nDifficulty == 0 ? 100 : 10;
-                // Not yet built: the next playlist track, forced, unless the level has a boss.
+                // A boss level plays its own music.
+                if (!bBossLevel) g_Menu->PlayNextMusic(true);
             }
             SetLoadingStep(11);
-            // Not yet built: the interface.
+            g_Interface->Init();
+            g_Interface->Reset();
             g_Screen->ClearScreen(0xFF000000);
             SetLoadingStep(12);
             bStartLevel = false;
         }
         g_World->Update();
-        // Not yet built: updating the interface.
+        g_Interface->Update();
         g_Game->Update();
         g_Screen->BeginScene();
         g_World->Draw();
         g_Game->Draw();
-        // Not yet built: drawing the interface.
+        g_Interface->Draw();
         DrawFrameRate();
         g_Screen->EndScene();
 
@@ -93,14 +127,15 @@ void AppFrame() {
                 bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
                 CopyLevelGrids();
                 g_Game->ResetLevel();
-                // Not yet built: the interface's reset and its just-loaded flag.
+                g_Interface->Reset();
+                g_Interface->bJustLoaded = 0;
                 bLevelDone = 0;
             } else {
                 bLevelDone = 0;
                 if (packs.SelectLevel(packs.nStage + 1, 0)) {
                     nWorld = WorldOfCurrentLevel();
                     g_World->Release();
-                    // Not yet built: releasing the interface.
+                    g_Interface->Release();
                     g_Game->pResources->ReleaseBonusTextures();
                     bNextPack = 1;
                     bStartLevel = true;
@@ -114,13 +149,13 @@ void AppFrame() {
         if (bQuitToMenu || leaveGame) {
             bQuitToMenu = 0;
             g_World->Release();
-            // Not yet built: releasing the interface.
+            g_Interface->Release();
             g_Game->ReleaseAll();
             nGameMode = 0;
             g_Screen->ClearScreen(0xFF000000);
         }
 
-        // Not yet built: closing the result panels by controller button.
+        if (g_Input->IsJoyButtonDown()) CloseResultPanels();
     }
 
     g_Screen->Present();

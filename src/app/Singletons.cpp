@@ -2,6 +2,7 @@
 
 Singleton<Menu> g_Menu;
 Singleton<World> g_World;
+Singleton<GameInterface> g_Interface;
 Singleton<Game> g_Game;
 
 void CreateSingletons() {
@@ -12,11 +13,13 @@ void CreateSingletons() {
     g_Timer.Create();
     g_Menu.Create();
     g_World.Create();
+    g_Interface.Create();
     g_Game.Create();
 }
 
 void DestroySingletons() {
     g_Game.Destroy();
+    g_Interface.Destroy();
     g_World.Destroy();
     g_Menu.Destroy();
     g_Timer.Destroy();

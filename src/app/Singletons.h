@@ -7,6 +7,7 @@
 //   g_Timer    the frame timer
 //   g_Menu     the menu, holding the packs, players and scores
 //   g_World    the scenery of the level being played
+//   g_Interface the in-game interface over a running level
 //   g_Game     the game: the level's objects and its rules
 // The first five are the engine's (engine/EngineSingletons.h). Later objects of the
 // program join this list in their place as they are written.
@@ -15,11 +16,12 @@
 #include "engine/Singleton.h"
 #include "gamedata/World.h"
 #include "gameplay/Game.h"
+#include "gameplay/GameInterface.h"
 #include "menus/Menu.h"
 
 extern Singleton<Menu> g_Menu;
 extern Singleton<World> g_World;
-// Not yet built: the in-game interface (g_Interface) comes here, before the game.
+extern Singleton<GameInterface> g_Interface;
 extern Singleton<Game> g_Game;
 
 // Builds every singleton in order; DestroySingletons runs their destructors in reverse.

@@ -22,7 +22,7 @@ const std::string kNextLevelCode(1, static_cast<char>(VK_F1 + 5));
 void CheckLevelCheats() {
     if (g_Input->MatchTypedWord(bDebugCheats ? kRestartCode : kRestartWord)) {
         g_Game->ResetLevel();
-        // Not yet built: the interface's reset.
+        g_Interface->Reset();
         sndCheat->Play(false);
     }
     // On the last level of a pack the word is used up and nothing happens.
@@ -33,9 +33,34 @@ void CheckLevelCheats() {
         bFirstLevel = packs.IsFirstLevel() ? 1 : 0;
         CopyLevelGrids();
         g_Game->ResetLevel();
-        // Not yet built: the interface's reset.
+        g_Interface->Reset();
         sndCheat->Play(false);
     }
+}
+
+// The keys of the in-game interface's panels; every key may close a result panel.
+void InterfaceKeyDown(unsigned key) {
+    switch (key) {
+        case VK_RETURN:
+        case VK_LEFT:
+        case VK_RIGHT: g_Interface->OnKeyDown(static_cast<int>(key)); break;
+        case VK_PAUSE:
+        case VK_ESCAPE: g_Interface->OnEscape(); break;
+        default: break;
+    }
+    CloseResultPanels();
+}
+
+// The mouse in client pixels: the menu's in menu mode, the interface's panels in a game.
+void RouteMouse(unsigned message, int x, int y) {
+    if (nGameMode != 0) {
+        if (message == WM_LBUTTONDOWN) g_Interface->OnMouseDown(x, y);
+        else if (message == WM_LBUTTONUP) g_Interface->OnMouseUp(x, y);
+        return;
+    }
+    if (message == WM_MOUSEMOVE) g_Menu->OnMouseMove(x, y);
+    else if (message == WM_LBUTTONDOWN) g_Menu->OnMouseDown(x, y, false);
+    else g_Menu->OnMouseUp(x, y);
 }
 
 }  // namespace
@@ -45,10 +70,10 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
         case WM_ACTIVATE:
             if (LowWord(wParam) == WA_INACTIVE) {
                 if (pMusic != nullptr) pMusic->PauseMusic();
-            } else if (nGameMode == 0) {
-                // Not yet built: the menu's own active flag takes the place of the
-                // menu-mode test. Playing a paused stream resumes it with its loop.
-                if (pMusic != nullptr) pMusic->Play(false);
+            } else if (pMusic != nullptr && (g_Menu->bActive || (nGameMode == 1 && pMusic->IsMusicPaused()))) {
+                // Playing a paused stream resumes it with its loop. A game's track goes on
+                // too, where it was paused, instead of ending up skipped.
+                pMusic->Play(false);
             }
             // Only minimising stops the frames; losing the focus does not.
             bAppActive = HighWord(wParam) == 0 ? 1 : 0;
@@ -65,15 +90,19 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             // Letters arrive as capitals, every other key as its key-code character.
             g_Input->PushTypedChar(static_cast<char>(wParam));
             if (nGameMode == 1) CheckLevelCheats();
-            // Not yet built: the word that unlocks every stage in the menu, and the keys
-            // for the in-game interface.
+            // Not yet built: the word that unlocks every stage in the menu.
+            if (nGameMode == 1) InterfaceKeyDown(static_cast<unsigned>(wParam));
             break;
 
         case WM_KEYUP:
+            // Not yet built: the key for the menu.
+            if (nGameMode == 1 && wParam == VK_RETURN) g_Interface->OnKeyUp(static_cast<int>(wParam));
+            break;
+
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            // Not yet built: keys and mouse for the menu and the in-game interface.
+            RouteMouse(message, static_cast<int>(LowWord(lParam)), static_cast<int>(HighWord(lParam)));
             break;
 
         default:

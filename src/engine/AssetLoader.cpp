@@ -4,12 +4,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "engine/Log.h"
 #include "platform/bytes.h"
+#include "platform/files.h"
 #include "platform/image.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -24,6 +26,9 @@ constexpr std::uint32_t kArchiveMagic = 0x00005241;  // "AR\0\0"
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kDirectoryRecordSize = 16;
 constexpr std::size_t kScrambledDataBytes = 20;  // only the first bytes of an entry are keyed
+// The game's largest file, a music track, is under 1 MB; an entry claiming more than
+// this is damaged (and would be read into memory whole).
+constexpr std::uint64_t kMaxEntryBytes = 64 << 20;
 
 // One archive file: its stream, its header and the names it holds, decoded once. The
 // table holds at most `capacity` names; any beyond are never found.
@@ -92,7 +97,7 @@ struct Archive {
     }
 
     // The entry at table index i, cut short to what the file holds; null when its
-    // directory record lies outside the file.
+    // directory record lies outside the file or the entry is beyond any of the game's.
     std::unique_ptr<std::uint8_t[]> ReadEntry(std::size_t i, DWORD* size) {
         const std::uint64_t directory = platform::ReadU32(header + 12);
         std::uint8_t record[kDirectoryRecordSize];
@@ -101,6 +106,7 @@ struct Archive {
         const std::uint64_t recorded = platform::ReadU32(record + 8);
         const std::uint8_t dataKey = record[12];
         const std::uint64_t present = dataOffset < fileSize ? std::min(recorded, fileSize - dataOffset) : 0;
+        if (present > kMaxEntryBytes) return nullptr;
         const auto length = static_cast<std::size_t>(present);
         auto bytes = std::make_unique<std::uint8_t[]>(length);
         if (length > 0 && !ReadAt(dataOffset, bytes.get(), length)) return nullptr;
@@ -121,25 +127,26 @@ Archive customArchive("Data\\customdata.arf", 100);
 
 // --- Pictures ---------------------------------------------------------------------
 
-// A texture side beyond this is a damaged picture or rectangle, not one of the game's.
-constexpr int kMaxTextureSide = 8192;
+// A picture file holds at most the decoder's largest picture uncompressed, 16 MB; the
+// game's largest is 2 MB.
+constexpr std::size_t kMaxPictureFileBytes = 32 << 20;
+// The largest square texture within the decoder's pixel budget (the game's largest is
+// 1024); beyond it, a texture side must also be one the device can hold.
+constexpr int kMaxTextureSide = 2048;
 
-bool ReadDiskFile(const char* path, std::vector<std::uint8_t>& bytes) {
-    const std::string file = platform::ResolvePath(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+bool TextureFits(int side) {
+    if (side <= 0 || side > kMaxTextureSide) return false;
+    const platform::DeviceCaps caps = pd3dDevice->GetCaps();
+    return (caps.maxTextureWidth <= 0 || side <= caps.maxTextureWidth) &&
+           (caps.maxTextureHeight <= 0 || side <= caps.maxTextureHeight);
 }
 
 // The picture at the path, from an archive or else from disk.
 bool ReadImage(AssetLoader& loader, const char* path, platform::Image& image) {
     DWORD size = 0;
     if (auto bytes = loader.LoadFromArchive(path, &size)) return platform::DecodeImage(bytes.get(), size, image);
-    std::vector<std::uint8_t> file;
-    return ReadDiskFile(path, file) && platform::DecodeImage(file.data(), file.size(), image);
+    const std::optional<std::vector<std::uint8_t>> file = platform::ReadWholeFile(path, kMaxPictureFileBytes);
+    return file && platform::DecodeImage(file->data(), file->size(), image);
 }
 
 HRESULT CantLoad(const char* path) {
@@ -164,10 +171,10 @@ platform::DeviceTexture* MakeTexture(const platform::Image& image, int left, int
     std::vector<std::uint32_t> texels(static_cast<std::size_t>(side) * side, 0);
     const int x0 = std::max(left, 0), x1 = std::min({right, image.width, left + side});
     const int y0 = std::max(top, 0), y1 = std::min({bottom, image.height, top + side});
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            texels[static_cast<std::size_t>(y - top) * side + (x - left)] =
-                image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    if (x0 < x1)
+        for (int y = y0; y < y1; ++y)
+            std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width + x0, x1 - x0,
+                        texels.begin() + static_cast<std::ptrdiff_t>(y - top) * side + (x0 - left));
     return pd3dDevice->CreateTexture(side, side, texels.data(), DepthOf(format));
 }
 
@@ -230,10 +237,8 @@ HRESULT AssetLoader::LoadTexture(Texture* out, const char* path, const RECT* par
     out->Height = source.bottom - source.top;
     out->Rect = RECT{0, 0, out->Width, out->Height};
     int side = 2;
-    while (side < out->Width || side < out->Height) {
-        if (side >= kMaxTextureSide) return CantLoad(path);
-        side *= 2;
-    }
+    while ((side < out->Width || side < out->Height) && side <= kMaxTextureSide) side *= 2;
+    if (!TextureFits(side)) return CantLoad(path);
     out->uMax = static_cast<float>(out->Width) / static_cast<float>(side);
     out->vMax = static_cast<float>(out->Height) / static_cast<float>(side);
 
@@ -247,7 +252,7 @@ HRESULT AssetLoader::LoadTextureSet(TextureSet* out, const char* path, D3DFORMAT
     Notify(AssetRequest::Kind::TextureSet, path);
     const D3DFORMAT chosen = ChooseFormat(format);
     platform::Image image;
-    if (!ReadImage(*this, path, image) || !pd3dDevice || image.width > kMaxTextureSide) return CantLoad(path);
+    if (!ReadImage(*this, path, image) || !pd3dDevice || !TextureFits(image.width)) return CantLoad(path);
 
     const int w = image.width, h = image.height;
     out->Width = out->Height = w;

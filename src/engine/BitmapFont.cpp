@@ -1,33 +1,18 @@
 #include "engine/BitmapFont.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/bytes.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace {
 
 constexpr std::uint32_t kFontMagic = 0x0000463E;
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kRecordSize = 6;
-// The most records a description can hold: its count is an int16.
+// The most records a description can hold: its count is an int16. A larger file is
+// not a description.
 constexpr std::size_t kMaxDescriptionSize = kHeaderSize + kRecordSize * 32767;
-
-// The file's first bytes, as many as a description can use.
-std::vector<std::uint8_t> ReadDiskDescription(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    const std::string file = platform::ResolvePath(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return bytes;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return bytes;
-    bytes.resize(kMaxDescriptionSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
 
 }  // namespace
 
@@ -42,8 +27,8 @@ void BitmapFont::LoadFontDescription(std::string path) {
         TakeDescription(bytes.get(), size);
         return;
     }
-    const std::vector<std::uint8_t> bytes = ReadDiskDescription(path);
-    TakeDescription(bytes.data(), bytes.size());
+    if (const auto bytes = platform::ReadWholeFile(path, kMaxDescriptionSize))
+        TakeDescription(bytes->data(), bytes->size());
 }
 
 void BitmapFont::TakeDescription(const std::uint8_t* bytes, std::size_t size) {

@@ -83,6 +83,8 @@ void Sound::Stop() {
 
 bool Sound::IsMusicPlaying() { return platform::GetStreamState(hMusicStream) == platform::ChannelState::Playing; }
 
+bool Sound::IsMusicPaused() { return platform::GetStreamState(hMusicStream) == platform::ChannelState::Paused; }
+
 void Sound::PauseMusic() {
     if (bIsMusic) platform::PauseStream(hMusicStream);
 }

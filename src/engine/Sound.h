@@ -24,6 +24,8 @@ public:
     void Play(bool loop);
     void Stop();
     bool IsMusicPlaying();
+    // Paused (with the window), not ended: false while playing or stopped.
+    bool IsMusicPaused();
     void PauseMusic();
 
     // These act on every effect, whichever Sound they are called through.

@@ -38,6 +38,21 @@ struct AnimParams {
     double AnimSpeed = 0.0;  // frames per time unit
 };
 
+// An animation kept once per facing, so that each facing keeps its own frame. The
+// facing-left record is drawn mirrored.
+struct AnimPair {
+    AnimParams Left;
+    AnimParams Right;
+
+    AnimParams& Facing(int facingLeft) { return facingLeft ? Left : Right; }
+    AnimParams& Other(int facingLeft) { return facingLeft ? Right : Left; }
+    void SetFrame(double frame) {
+        Left.Frame = frame;
+        Right.Frame = frame;
+    }
+    void Rewind() { SetFrame(0.0); }
+};
+
 // Release the textures of a loaded record and empty it.
 void ReleaseTexture(Texture& texture);
 void ReleaseTextureSet(TextureSet& set);

@@ -1,17 +1,8 @@
 #include "gamedata/ByteStream.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/bytes.h"
-#include "platform/paths.h"
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& gamePath) {
-    std::ifstream in(platform::ResolvePath(gamePath), std::ios::binary);
-    if (!in) return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<std::uint8_t> ByteReader::Byte() {
     if (Remaining() < 1) return std::nullopt;

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-// The bytes of the file that a game path names; none when it is missing or unreadable.
-std::vector<std::uint8_t> ReadFileBytes(const std::string& gamePath);
-
 class ByteReader {
 public:
     explicit ByteReader(const std::vector<std::uint8_t>& data) : data(data) {}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "gamedata/Controls.h"
 #include "gamedata/TextureTableRows.h"
@@ -83,9 +84,26 @@ HRESULT GameResources::LoadTables(std::span<const TableRows> tables, int world, 
             // Each record of a pair is read on its own, from the same keys.
             for (int i = 0; i < row.recordCount; ++i)
                 if (LoadAnimation(row.records + i, row.section, row.prefix, table.settings) != S_OK) return E_FAIL;
+            if (row.recordCount > 0) CheckRecord(row, path, table.settings);
         }
     }
     return S_OK;
+}
+
+void GameResources::CheckRecord(const StripRow& row, const std::string& picture, const char* settings) {
+    // Drawing skips frames the picture lacks; the data is still wrong, and says so.
+    const AnimParams& record = *row.records;
+    const std::string numFrames = std::string(row.prefix) + "_NumFrames " + std::to_string(record.NumFrames);
+    if (row.set != nullptr) {
+        const TextureSet& set = *row.set;
+        const int perTexture = (set.Width / record.FrameWidth) * (set.Height / record.FrameHeight);
+        if (perTexture <= 0 || record.NumFrames / perTexture >= static_cast<int>(set.Textures.size()))
+            ErrorBox((numFrames + " goes past the frames of - " + picture).c_str());
+    }
+    if (record.NumFrames < row.setFrame)
+        ErrorBox((numFrames + " stops short of frame " + std::to_string(row.setFrame) +
+                  ", which the game sets, in - " + settings)
+                     .c_str());
 }
 
 void GameResources::Release(std::vector<Texture*>& textures, std::vector<TextureSet*>& sets) {

@@ -11,12 +11,14 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
 #include "platform/types.h"
 
+struct StripRow;
 struct TableRows;
 
 class GameResources : public GameObject {
@@ -67,5 +69,8 @@ private:
     // joins the lists.
     HRESULT LoadTables(std::span<const TableRows> tables, int world, std::vector<Texture*>& textures,
                        std::vector<TextureSet*>& sets);
+    // Reports records that ask for frames their picture lacks, or that stop short of
+    // the frame the game sets them to.
+    static void CheckRecord(const StripRow& row, const std::string& picture, const char* settings);
     static void Release(std::vector<Texture*>& textures, std::vector<TextureSet*>& sets);
 };

@@ -85,6 +85,51 @@ unsigned BlockAt(const TileGrid& level, int column, int row) {
 
 unsigned GameObject::GetBlock(int column, int row) const { return BlockAt(Level, column, row); }
 
+int GridColumnAt(double x) { return static_cast<int>((x + 40.0) * 0.025); }
+int FeetRowAt(double footY) { return static_cast<int>((footY - 1.0 + 40.0) * 0.025); }
+int BodyRowAt(double footY) { return static_cast<int>((footY - 35.0 + 40.0) * 0.025); }
+
+bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundType) {
+    switch (code) {
+        case kEmptyCell:
+            top = 0;
+            groundType = 0;
+            return true;
+        case kBlockCell:
+            top = row * kCellSize - kCellSize;
+            groundType = 0;
+            return true;
+        case kDiagRlUp:
+            top = static_cast<int>(row * kCellSize - dx);
+            groundType = 1;
+            return true;
+        case kDiagLrUp:
+            top = static_cast<int>(dx + row * kCellSize - kCellSize);
+            groundType = 2;
+            return true;
+        default:
+            return false;
+    }
+}
+
+FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x) {
+    const double dx = x - (column * kCellSize - kCellSize);
+    // A rising slope wins over a falling one, the body's own cell over the one below.
+    struct Place {
+        unsigned slope;
+        int row;
+    };
+    for (const Place place : {Place{kDiagRlUp, row}, Place{kDiagRlUp, row + 1}, Place{kDiagLrUp, row},
+                              Place{kDiagLrUp, row + 1}}) {
+        if (BlockAt(level, column, place.row) != place.slope) continue;
+        FloorUnderFeet floor{FloorUnderFeet::Kind::Slope};
+        ProbeCellGround(place.slope, place.row, dx, floor.y, floor.groundType);
+        return floor;
+    }
+    if (BlockAt(level, column, row + 1) == kBlockCell) return {FloorUnderFeet::Kind::Block, row * kCellSize, 0};
+    return {};
+}
+
 int AutoTileIndex(const TileGrid& level, int column, int row) {
     const bool up = row > 1 && EdgesOf(level.At(column, row - 1)).bottom;
     const bool down = row < kLevelRows && EdgesOf(level.At(column, row + 1)).top;

@@ -95,6 +95,40 @@ extern std::vector<GridPoint> BonusBoxPoints;
 // block) for the border and anywhere outside.
 unsigned BlockAt(const TileGrid& level, int column, int row);
 
+// The cells of a point as the walkers (the hero and the monsters) reckon them: the
+// grid column of x, the row of the pixel just above the feet and the row of the body,
+// 35 px above the feet. Truncated toward zero, so a little above the screen is row 0.
+int GridColumnAt(double x);
+int FeetRowAt(double footY);
+int BodyRowAt(double footY);
+
+// The walkers' ground probe finds nothing for feet at or above the top of the screen or
+// this low, looks no lower than kLastGroundProbe, and reports no ground as kNoGround.
+inline constexpr double kLowestFeet = 539.0;
+inline constexpr int kLastGroundProbe = 578;
+inline constexpr int kNoGround = 1539;
+// A walker whose feet fell below 2 x its Height + kWrapDepth comes back in at the top
+// with its feet at kWrapFootY.
+inline constexpr double kWrapDepth = 570.0;
+inline constexpr double kWrapFootY = -10.0;
+
+// What a ground probe finds in a cell of grid row `row`, `dx` pixels right of the
+// cell's left edge: a block its top (ground type 0), a slope its surface there (1 for
+// the rising slope 5, 2 for the falling slope 3), an empty cell no ground (0, type 0).
+// The hanging diagonals give nothing and leave both as they were (false).
+bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundType);
+
+// The floor under the feet of someone on the ground at x whose body is in cell (column,
+// row) of `level`: a slope in that cell or the one below, whose surface the feet follow,
+// else a block below, whose top they stand on.
+struct FloorUnderFeet {
+    enum class Kind { None, Slope, Block };
+    Kind kind = Kind::None;
+    int y = 0;
+    int groundType = 0;
+};
+FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x);
+
 // The auto-tile index of playfield cell (column, row) of `level`: which of its four
 // neighbours inside the playfield are solid along the shared edge. The border never
 // counts, so the playfield's outer edges always show as exposed.

@@ -5,13 +5,17 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "engine/Log.h"
 #include "gamedata/ByteStream.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace {
 
 constexpr const char* kDemoPackPath = "Packs\\ForDemo.lvk";
+// A pack of 22 levels is 37 KB; one of 1 MB would hold over 600.
+constexpr std::size_t kMaxPackBytes = 1 << 20;
 constexpr std::array<const char*, PackManager::kDifficulties> kPackFolders = {
     "Packs\\Easy\\", "Packs\\Normal\\", "Packs\\Hard\\"};
 
@@ -32,7 +36,8 @@ void SortStagePaths(std::vector<std::string>& paths) {
 }
 
 std::vector<LevelRecord> ReadLevelPack(const std::string& gamePath) {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(gamePath);
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(gamePath, kMaxPackBytes).value_or(std::vector<std::uint8_t>{});
     ByteReader in(bytes);
     const auto magic = in.Uint32();
     in.Uint32();  // not used
@@ -96,11 +101,16 @@ const LevelRecord* PackManager::CurrentLevel() const {
     return &(*pack)[static_cast<std::size_t>(nLevel)];
 }
 
-bool PackManager::SelectLevel(int stage, int level) {
+bool PackManager::HasLevel(int stage, int level) const {
     if (nDifficulty < 0 || nDifficulty >= kDifficulties) return false;
     const auto& packs = StageLevels[static_cast<std::size_t>(nDifficulty)];
     const auto s = static_cast<unsigned>(stage);
-    if (s >= packs.size() || static_cast<unsigned>(level) >= packs[s].size()) return false;
+    return s < packs.size() && static_cast<unsigned>(level) < packs[s].size();
+}
+
+bool PackManager::SelectLevel(int stage, int level) {
+    if (!HasLevel(stage, level)) return false;
+    const auto s = static_cast<unsigned>(stage);
 
     // Starting a stage, or reaching it from the end of the one before, unlocks it.
     if (IsPlayer(nPlayer)) {
@@ -133,6 +143,13 @@ bool PackManager::IsFirstLevel() const { return nStage == 0 && nLevel == 0; }
 unsigned PackManager::GetWorld() const {
     const LevelRecord* level = CurrentLevel();
     return level != nullptr ? level->World() : 0;
+}
+
+int PackManager::GetPlayableWorld() const {
+    const unsigned world = GetWorld();
+    if (world <= 3) return static_cast<int>(world);
+    LogPrintf(pLog, "The level's world %u is not one of the worlds 0 to 3: world 0 is used\n", world);
+    return 0;
 }
 
 void PackManager::NextDemoLevel(bool advance) {

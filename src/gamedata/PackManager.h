@@ -24,6 +24,9 @@ public:
     static constexpr std::size_t kMaxPlayers = 127;
     // The file passes every name through a buffer of this size.
     static constexpr std::size_t kMaxNameLength = 100;
+    // The progress a player can have: a difficulty has five stages of 22 levels.
+    static constexpr int kStages = 5;
+    static constexpr int kLevelsPerStage = 22;
 
     PackManager();
     ~PackManager();
@@ -34,10 +37,16 @@ public:
     // queries below answer for it as for the end of the game (no next level, world 0,
     // empty grids) instead of reading past the packs.
     bool SelectLevel(int stage, int level);
+    // Whether the current difficulty has that stage with that level in it.
+    bool HasLevel(int stage, int level) const;
     bool NextLevel(bool advance);
     bool IsLastLevel() const;
     bool IsFirstLevel() const;
     unsigned GetWorld() const;
+    // The world of the current level as the game plays it: 0 to 3. A pack may hold any
+    // number there; one outside the four worlds is logged and played as world 0, so
+    // that nothing indexes past the tables of the worlds.
+    int GetPlayableWorld() const;
     void NextDemoLevel(bool advance);
 
     // The current level's layers in the grids' layouts (the tile layer inside the
@@ -89,6 +98,7 @@ private:
 // have always been ordered into stages.
 void SortStagePaths(std::vector<std::string>& paths);
 
-// The whole records of a pack file: none when it is missing or not a pack, and no
-// more than the file really holds whatever its header counts.
+// The whole records of a pack file: none when it is missing, not a pack or far larger
+// than any pack (over 1 MB), and no more than the file really holds whatever its
+// header counts.
 std::vector<LevelRecord> ReadLevelPack(const std::string& gamePath);

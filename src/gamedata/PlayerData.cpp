@@ -8,14 +8,12 @@
 // unlocked-stage count, the last stage and the reached level as bytes); the current
 // player as int32 and a final byte 1.
 //
-// The reader trusts no length or count: it takes every field that is whole and valid
-// and keeps the defaults for the rest. The writer never touches the old file until the
-// new one is complete.
+// The reader trusts no length or count: it takes every field that is whole and valid,
+// brings progress into the range the game can use and keeps the defaults for the rest.
+// The writer never touches the old file until the new one is complete and on the disk.
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +21,13 @@
 #include "engine/GameState.h"
 #include "gamedata/ByteStream.h"
 #include "gamedata/PackManager.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace {
 
 constexpr const char* kPlayerDataPath = "Data\\data.pfd";
+// The largest file the game writes, 127 players and every name 100 bytes, is 16 KB.
+constexpr std::size_t kMaxPlayerDataBytes = 64 << 10;
 constexpr std::uint32_t kPlayerDataMagic = 0x4650;
 constexpr std::size_t kHeaderSize = 20;
 constexpr const char* kEmptyTableName = "NONAME";
@@ -40,31 +40,10 @@ constexpr int kNewReachedLevel = 0;
 
 bool IsVolume(std::int32_t value) { return value >= 0 && value <= 100; }
 
-// A progress byte as the file stores it, or the new player's value when it is out of
-// range (negative; no stage unlocked).
-int ProgressValue(int value, int lowest, int fallback) { return value >= lowest ? value : fallback; }
-
-// Writes the bytes beside the file and renames them over it once they are all on the
-// disk, so that a failed or interrupted write leaves the previous file as it was.
-bool ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::string temp = path + ".new";
-    bool written = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            written = !out.fail();
-        }
-    }
-    std::error_code ec;
-    if (written) {
-        std::filesystem::rename(temp, path, ec);
-        written = !ec;
-    }
-    if (!written) std::filesystem::remove(temp, ec);
-    platform::ForgetDirectoryListings();
-    return written;
+// A progress byte as the file stores it, brought into the range the game can use: the
+// new player's value below it, the highest value above it.
+int ProgressValue(int value, int lowest, int highest, int fallback) {
+    return value < lowest ? fallback : std::min(value, highest);
 }
 
 }  // namespace
@@ -115,7 +94,7 @@ bool PackManager::WriteProfiles() const {
     out.Int32(nPlayer >= 0 && static_cast<std::size_t>(nPlayer) < count ? nPlayer : 0);
     out.Byte(1);
 
-    return ReplaceFile(platform::ResolvePath(kPlayerDataPath), out.bytes);
+    return platform::ReplaceFile(kPlayerDataPath, out.bytes);
 }
 
 void PackManager::LoadProfiles() {
@@ -124,7 +103,8 @@ void PackManager::LoadProfiles() {
         BestScores[d].fill(0);
     }
 
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(kPlayerDataPath);
+    const std::vector<std::uint8_t> bytes =
+        platform::ReadWholeFile(kPlayerDataPath, kMaxPlayerDataBytes).value_or(std::vector<std::uint8_t>{});
     ByteReader in(bytes);
     const auto magic = in.Int32();
     if (bytes.size() < kHeaderSize || static_cast<std::uint32_t>(*magic) != kPlayerDataMagic) {
@@ -168,9 +148,9 @@ void PackManager::LoadProfiles() {
         const auto reached = in.SignedByte();
         if (!name || !unlocked || !last || !reached) break;
         Players.push_back(*name);
-        UnlockedStages.push_back(ProgressValue(*unlocked, 1, kNewUnlockedStages));
-        LastStage.push_back(ProgressValue(*last, 0, kNewLastStage));
-        ReachedLevel.push_back(ProgressValue(*reached, 0, kNewReachedLevel));
+        UnlockedStages.push_back(ProgressValue(*unlocked, 1, kStages, kNewUnlockedStages));
+        LastStage.push_back(ProgressValue(*last, 0, kStages - 1, kNewLastStage));
+        ReachedLevel.push_back(ProgressValue(*reached, 0, kLevelsPerStage - 1, kNewReachedLevel));
     }
     const bool allPlayers = count && Players.size() == static_cast<std::size_t>(std::max(*count, 0));
     std::int32_t current = 0;
@@ -185,8 +165,12 @@ void PackManager::LoadProfiles() {
 }
 
 void PackManager::SaveProfiles() {
-    // The current player's reached level is the level the game stands at.
-    if (IsPlayer(nPlayer)) ReachedLevel[static_cast<std::size_t>(nPlayer)] = nLevel;
+    // The level the game stands at raises the current player's reached level; a replay
+    // of an earlier level must not take the progress away.
+    if (IsPlayer(nPlayer)) {
+        int& reached = ReachedLevel[static_cast<std::size_t>(nPlayer)];
+        reached = std::max(reached, nLevel);
+    }
     WriteProfiles();
 }
 

@@ -7,21 +7,21 @@ namespace {
 
 // A texture set with no record, or with one record, or with a pair read from the same keys.
 constexpr StripRow Set(const char* file, TextureSet& slot) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld, 0};
 }
 constexpr StripRow Set(const char* file, TextureSet& slot, const char* section, const char* prefix, AnimParams& record) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &record, 1, kEveryWorld};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &record, 1, kEveryWorld, 0};
 }
 constexpr StripRow Pair(const char* file, TextureSet& slot, const char* section, const char* prefix, AnimParams& first) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &first, 2, kEveryWorld};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &first, 2, kEveryWorld, 0};
 }
 // A single texture, loaded whole.
 constexpr StripRow Picture(const char* file, Texture& slot) {
-    return StripRow{file, nullptr, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld};
+    return StripRow{file, nullptr, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld, 0};
 }
 // A bitmap font: its sheet, which the group lists as a texture, and its description.
 constexpr StripRow Font(const char* sheet, const char* description, BitmapFont& font) {
-    return StripRow{sheet, nullptr, nullptr, &font, description, nullptr, nullptr, nullptr, 0, kEveryWorld};
+    return StripRow{sheet, nullptr, nullptr, &font, description, nullptr, nullptr, nullptr, 0, kEveryWorld, 0};
 }
 
 constexpr WorldMask Worlds(int a) { return 1u << a; }
@@ -29,6 +29,12 @@ constexpr WorldMask Worlds(int a, int b) { return Worlds(a) | Worlds(b); }
 constexpr WorldMask Worlds(int a, int b, int c) { return Worlds(a) | Worlds(b) | Worlds(c); }
 constexpr StripRow InWorlds(WorldMask worlds, StripRow row) {
     row.worlds = worlds;
+    return row;
+}
+// Records whose frame the game sets to `frame` (a gait resuming after a turn): they
+// must have that frame.
+constexpr StripRow SetsFrame(int frame, StripRow row) {
+    row.setFrame = frame;
     return row;
 }
 
@@ -117,8 +123,7 @@ constexpr StripRow kBubbleballRows[] = {
 
 // --- The bonus group ----------------------------------------------------------------
 // Three score bonuses a world (world W shows Score W+1 to W+3) and the world's own box.
-// A box's first burst piece is its own PartN picture, read with the box's PartN record;
-// its other eight are Part2 to Part9.
+// Box N's nine burst pieces are Part1 to Part9 of its folder, read with its PartN record.
 
 constexpr StripRow kBonusRows[] = {
     Set("Bonuses\\Life.dds", BonusTextures.Bonus[BonusAnim::Life], "BONUS", "Life", BonusAnims[BonusAnim::Life]),
@@ -159,7 +164,7 @@ constexpr StripRow kBonusBoxRows[] = {
     InWorlds(Worlds(0), Set("BonusBoxes\\Box1\\Part9.dds", BonusBoxTextures.Part[0][8])),
     InWorlds(Worlds(1), Picture("BonusBoxes\\Box2\\Fly.dds", BonusBoxTextures.Fly[1])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Landing.dds", BonusBoxTextures.Landing[1], "BONUSBOX", "Landing2", BonusBoxAnims[BonusBoxAnim::Landing + 1])),
-    InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part2.dds", BonusBoxTextures.Part[1][0], "BonusBox", "Part2", BonusBoxAnims[BonusBoxAnim::Part + 1])),
+    InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part1.dds", BonusBoxTextures.Part[1][0], "BonusBox", "Part2", BonusBoxAnims[BonusBoxAnim::Part + 1])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part2.dds", BonusBoxTextures.Part[1][1])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part3.dds", BonusBoxTextures.Part[1][2])),
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part4.dds", BonusBoxTextures.Part[1][3])),
@@ -170,7 +175,7 @@ constexpr StripRow kBonusBoxRows[] = {
     InWorlds(Worlds(1), Set("BonusBoxes\\Box2\\Part9.dds", BonusBoxTextures.Part[1][8])),
     InWorlds(Worlds(2), Picture("BonusBoxes\\Box3\\Fly.dds", BonusBoxTextures.Fly[2])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Landing.dds", BonusBoxTextures.Landing[2], "BONUSBOX", "Landing3", BonusBoxAnims[BonusBoxAnim::Landing + 2])),
-    InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part3.dds", BonusBoxTextures.Part[2][0], "BonusBox", "Part3", BonusBoxAnims[BonusBoxAnim::Part + 2])),
+    InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part1.dds", BonusBoxTextures.Part[2][0], "BonusBox", "Part3", BonusBoxAnims[BonusBoxAnim::Part + 2])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part2.dds", BonusBoxTextures.Part[2][1])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part3.dds", BonusBoxTextures.Part[2][2])),
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part4.dds", BonusBoxTextures.Part[2][3])),
@@ -181,7 +186,7 @@ constexpr StripRow kBonusBoxRows[] = {
     InWorlds(Worlds(2), Set("BonusBoxes\\Box3\\Part9.dds", BonusBoxTextures.Part[2][8])),
     InWorlds(Worlds(3), Picture("BonusBoxes\\Box4\\Fly.dds", BonusBoxTextures.Fly[3])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Landing.dds", BonusBoxTextures.Landing[3], "BONUSBOX", "Landing4", BonusBoxAnims[BonusBoxAnim::Landing + 3])),
-    InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part4.dds", BonusBoxTextures.Part[3][0], "BonusBox", "Part4", BonusBoxAnims[BonusBoxAnim::Part + 3])),
+    InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part1.dds", BonusBoxTextures.Part[3][0], "BonusBox", "Part4", BonusBoxAnims[BonusBoxAnim::Part + 3])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part2.dds", BonusBoxTextures.Part[3][1])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part3.dds", BonusBoxTextures.Part[3][2])),
     InWorlds(Worlds(3), Set("BonusBoxes\\Box4\\Part4.dds", BonusBoxTextures.Part[3][3])),
@@ -196,7 +201,7 @@ constexpr StripRow kBonusBoxRows[] = {
 
 constexpr StripRow kRedMonsterRows[] = {
     Pair("Monsters\\Red\\Run.dds", RedMonsterTextures.Run, "REDMONSTER", "Run", RedMonsterAnims[RedMonsterAnim::Run]),
-    Pair("Monsters\\Red\\Walk.dds", RedMonsterTextures.Walk, "REDMONSTER", "Walk", RedMonsterAnims[RedMonsterAnim::Walk]),
+    SetsFrame(5, Pair("Monsters\\Red\\Walk.dds", RedMonsterTextures.Walk, "REDMONSTER", "Walk", RedMonsterAnims[RedMonsterAnim::Walk])),
     Pair("Monsters\\Red\\Fall.dds", RedMonsterTextures.Fall, "REDMONSTER", "Fall", RedMonsterAnims[RedMonsterAnim::Fall]),
     Pair("Monsters\\Red\\Jump.dds", RedMonsterTextures.Jump, "REDMONSTER", "Jump", RedMonsterAnims[RedMonsterAnim::Jump]),
     Set("Monsters\\Red\\Turn.dds", RedMonsterTextures.Turn, "REDMONSTER", "Turn", RedMonsterAnims[RedMonsterAnim::Turn]),
@@ -209,10 +214,10 @@ constexpr StripRow kRedMonsterRows[] = {
 };
 
 constexpr StripRow kGreenMonsterRows[] = {
-    Pair("Monsters\\Green\\Run.dds", GreenMonsterTextures.Run, "GREENMONSTER", "Run", GreenMonsterAnims[GreenMonsterAnim::Run]),
+    SetsFrame(5, Pair("Monsters\\Green\\Run.dds", GreenMonsterTextures.Run, "GREENMONSTER", "Run", GreenMonsterAnims[GreenMonsterAnim::Run])),
     Pair("Monsters\\Green\\Fall.dds", GreenMonsterTextures.Fall, "GREENMONSTER", "Fall", GreenMonsterAnims[GreenMonsterAnim::Fall]),
     Pair("Monsters\\Green\\Jump.dds", GreenMonsterTextures.Jump, "GREENMONSTER", "Jump", GreenMonsterAnims[GreenMonsterAnim::Jump]),
-    Set("Monsters\\Green\\Turn.dds", GreenMonsterTextures.Turn, "GREENMONSTER", "Turn", GreenMonsterAnims[GreenMonsterAnim::Turn]),
+    SetsFrame(15, Set("Monsters\\Green\\Turn.dds", GreenMonsterTextures.Turn, "GREENMONSTER", "Turn", GreenMonsterAnims[GreenMonsterAnim::Turn])),
     Pair("Monsters\\Green\\Air_up.dds", GreenMonsterTextures.Air_up, "GREENMONSTER", "AirUp", GreenMonsterAnims[GreenMonsterAnim::AirUp]),
     Pair("Monsters\\Green\\Frozen.dds", GreenMonsterTextures.Frozen, "GREENMONSTER", "Frozen", GreenMonsterAnims[GreenMonsterAnim::Frozen]),
     Pair("Monsters\\Green\\Knock.dds", GreenMonsterTextures.Knock, "GREENMONSTER", "Knock", GreenMonsterAnims[GreenMonsterAnim::Knock]),
@@ -254,7 +259,7 @@ constexpr StripRow kTuskMonsterRows[] = {
     Pair("Monsters\\Tusk\\Land.dds", TuskMonsterTextures.Land, "MONSTERTUSK", "Land", TuskMonsterAnims[TuskMonsterAnim::Land]),
     Pair("Monsters\\Tusk\\Air_up.dds", TuskMonsterTextures.Air_up, "MONSTERTUSK", "AirUp", TuskMonsterAnims[TuskMonsterAnim::AirUp]),
     Pair("Monsters\\Tusk\\Fall.dds", TuskMonsterTextures.Fall, "MONSTERTUSK", "Fall", TuskMonsterAnims[TuskMonsterAnim::Fall]),
-    Pair("Monsters\\Tusk\\Run.dds", TuskMonsterTextures.Run, "MONSTERTUSK", "Run", TuskMonsterAnims[TuskMonsterAnim::Run]),
+    SetsFrame(17, Pair("Monsters\\Tusk\\Run.dds", TuskMonsterTextures.Run, "MONSTERTUSK", "Run", TuskMonsterAnims[TuskMonsterAnim::Run])),
     Pair("Monsters\\Tusk\\Jump.dds", TuskMonsterTextures.Jump, "MONSTERTUSK", "Jump", TuskMonsterAnims[TuskMonsterAnim::Jump]),
     Set("Monsters\\Tusk\\Turn.dds", TuskMonsterTextures.Turn, "MONSTERTUSK", "Turn", TuskMonsterAnims[TuskMonsterAnim::Turn]),
     Pair("Monsters\\Tusk\\Frozen.dds", TuskMonsterTextures.Frozen, "MONSTERTUSK", "Frozen", TuskMonsterAnims[TuskMonsterAnim::Frozen]),

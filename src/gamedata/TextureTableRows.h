@@ -24,6 +24,7 @@ struct StripRow {
     AnimParams* records;     // where the records go; null when the picture has none
     int recordCount;         // 1, or 2 for a pair read from the same keys
     WorldMask worlds;
+    int setFrame;            // a frame the game itself sets the records to, or 0
 
     bool LoadsIn(int world) const {
         if (worlds == kEveryWorld) return true;

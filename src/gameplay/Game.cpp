@@ -8,6 +8,8 @@
 #include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
+#include "gameplay/ParticleManager.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "platform/clock.h"
@@ -45,7 +47,7 @@ HRESULT Game::Init() {
     SetLoadingStep(7);
 
     pHero = std::make_unique<Hero>();
-    // Not yet built: the particle manager (pParticleManager).
+    pParticleManager = new ParticleManager;
 
     SetLoadingStep(8);
     keep(LoadLevelMonsterKinds());
@@ -112,7 +114,7 @@ void Game::ReleaseAll() {
     pDyingHero.Delete();
     pParticleManager.Delete();
     DeleteLevelObjects();
-    // Not yet built: emptying every effect list of the particle manager.
+    EmptyEffectLists();
 }
 
 void Game::DeleteLevelObjects() {

@@ -93,6 +93,15 @@ public:
     // The clock, monsters and boss of the object layer, the hero's entry and the music.
     void PopulateLevel();
 
+    // What the hero's contact with the other objects does in this step: the live
+    // monsters, shots, bombs, bosses, the clock and the ghosts kill a vulnerable hero
+    // (not blinking, not on his entry flight, not in god mode). Only while the level
+    // is not ending and the hero lives outside a snowball.
+    void CheckHeroDeath();
+    // The hero dies: one life less, and his body is thrown up to fall off the screen.
+    // A hero whose body is still falling does not die again.
+    void KillHero();
+
     // The y at which a score popup for an object at `y` is placed: the popups made close
     // together alternate 16 above, 16 below and level with their objects.
     double PlacePopupY(double y);
@@ -101,6 +110,23 @@ public:
     // Where a bonus box comes down: one of the level's bonus-box points, drawn from the
     // generator; null, drawing nothing, when the level has none.
     static const GridPoint* PickBonusBoxPoint();
+
+    // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
+    // lists. A dead boss falls into the pieces of its picture and two showers of ice
+    // splinters; the mask boss one mask at a time (side 0 left, 1 right, any other
+    // only the splinters).
+    void BurstBossBag(double x, double y);
+    void BurstBossTeapot(double x, double y);
+    void BurstBossBalloon(double x, double y);
+    void BurstBossMask(double x, double y, int side);
+    // A big snowball worn out by its wall hits: nine pieces and two showers.
+    void BurstBigSnowball(double x, double y);
+    // A landed bonus box hit by a snowball: the nine pieces of the world's box.
+    void BurstBonusBox(double x, double y);
+    // A knocked monster at the end of its flight: three groups of ice splinters.
+    void BurstIceSplinters(double x, double y);
+    // The dying hero: three rings of eight stars swinging out and back.
+    void BurstDeathStars(double x, double y);
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;
@@ -140,7 +166,12 @@ private:
     // One time step of the rules, then the animate pass.
     void RunStep(double length);
     void UpdateDyingHero();
+    // The monsters' side of a step (GameMonsters.cpp).
+    void CheckMonsterBumps();
+    void CountClimbingMonsters();
+    // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
+    void BlockHeroWithSnowballs();
     void TakeThrowRequest();
     void AwardLevelClearBonus();
     void CheckLevelEnd();

@@ -10,9 +10,11 @@
 #include "gamedata/GameResources.h"
 #include "gamedata/Level.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "monsters/RedMonster.h"
 
 namespace {
 
@@ -104,6 +106,19 @@ const BossRow* BossRowOf(Placed object) {
 // The monster kind of a placed monster: its resource group.
 int MonsterKindOf(Placed object) { return static_cast<int>(object); }
 
+// The monster a code places, standing on the middle of its cell's bottom edge (x, y);
+// null for the kinds still to come.
+Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
+    switch (entry.object) {
+        case Placed::Red:
+            return new RedMonster(x, y, entry.facing, entry.flags[0], entry.flags[1]);
+        default:
+            // Not yet built: GreenMonster, DogMonster, BirdMonster, TuskMonster,
+            // TornadoMonster and BomberMonster, made with their facing and flags.
+            return nullptr;
+    }
+}
+
 // Where the hero enters when the level has no start of its own: the lowest empty cell
 // standing on a block, else the middle of the bottom row.
 void SafeHeroStart(int& column, int& row) {
@@ -131,7 +146,7 @@ void Game::ResetLevel() {
     if (pMusic != nullptr) pMusic->StopAllSamples();
     pDyingHero.Delete();
     DeleteLevelObjects();
-    // Not yet built: emptying every effect list of the particle manager.
+    EmptyEffectLists();
     LoadLevelMonsterKinds();
     PopulateLevel();
 }
@@ -199,10 +214,8 @@ void Game::PopulateLevel() {
             if (entry == nullptr) continue;
             const BossRow* boss = BossRowOf(entry->object);
             if (boss == nullptr) {
-                // Not yet built: the monster of the code, standing on the middle of the
-                // cell's bottom edge (c x 40 + 20, r x 40 + 40), with its facing and
-                // flags, appended to Monsters and Init-ed (RedMonster, GreenMonster,
-                // DogMonster, BirdMonster, TuskMonster, TornadoMonster, BomberMonster).
+                const double x = c * kCellSize + kCellSize / 2, y = r * kCellSize + kCellSize;
+                if (Monster* monster = MakeMonster(*entry, x, y)) Monsters.Add(monster);
                 continue;
             }
             const std::size_t index = static_cast<std::size_t>(boss - kBossRows);

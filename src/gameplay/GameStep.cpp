@@ -63,7 +63,8 @@ void Game::Update() {
 void Game::RunStep(double length) {
     fStepTime = length;
     // Not yet built: the boss handlers (UpdateBossBag, UpdateBossTeapot, UpdateBossBalloon,
-    // UpdateBossMask).
+    // UpdateBossMask); a dead boss bursts through BurstBossBag, BurstBossTeapot or
+    // BurstBossBalloon at its posx, posy, each frozen mask through BurstBossMask.
     // Not yet built: the rolling snowballs' hits on the bosses (CheckBossHits).
 
     pHero->nMonsters = static_cast<int>(Monsters.size());
@@ -71,13 +72,15 @@ void Game::RunStep(double length) {
     pHero->Update();
 
     UpdateDyingHero();
-    // Not yet built: while the hero lives outside a snowball, his pushing (CheckHeroPush)
-    // and his death (CheckHeroDeath).
+    if (!pHero->bFinished && !pHero->bInSnowball) {
+        // Not yet built: his pushing (CheckHeroPush).
+        CheckHeroDeath();
+    }
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
-    // Not yet built: the monsters turning at each other (CheckMonsterBumps), the pushed
-    // and rolling snowballs (UpdateRollingSnowballs) and what they knock out
-    // (CheckRollingSnowballHits).
-    // Not yet built: nClimbingMonsters, the monsters whose climb or drop timer runs.
+    CheckMonsterBumps();
+    // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what
+    // they knock out (CheckRollingSnowballHits).
+    CountClimbingMonsters();
     // Not yet built: the ghosts, which chase the hero, leave when he is dead and are
     // removed when finished.
     // Not yet built: the clock, off boss levels: its wait sound while it leaves, the
@@ -95,20 +98,20 @@ void Game::RunStep(double length) {
     // -100 or 900 on row 13) are removed.
     // Not yet built: the thrown minions that landed become a BossMonster per boss
     // present (the facing drawn first), then the others fly on.
-    // Not yet built: the knocked monsters that landed drop their bonus (DropBonus), burst
-    // into ice splinters (BurstIceSplinters) with sndFrozen_Explode and are removed;
-    // the others fly on.
-    // Not yet built: the big snowballs at rest block the hero (BlockRects, BlockLeft,
-    // BlockRight), and the first of a first level shows the FirstSnowball hint.
+    // Not yet built: the knocked monsters that finished drop their bonus (DropBonus), burst
+    // into ice splinters (BurstIceSplinters at their posx, posy) with sndFrozen_Explode
+    // and are removed; the others fly on.
+    BlockHeroWithSnowballs();
 
     TakeThrowRequest();
 
-    // Not yet built: the snowballs (UpdateSnowballs) and the monsters' shots and bombs
-    // (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs, UpdateMonsterShots,
-    // UpdateBubbleballs).
+    // Not yet built: the snowballs (UpdateSnowballs; one that hits a landed bonus box
+    // bursts it through BurstBonusBox at the box's posx, posy) and the monsters' shots
+    // and bombs (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs,
+    // UpdateMonsterShots, UpdateBubbleballs).
     pParticleManager.UpdateIfPresent();
-    // Not yet built: the big snowballs worn out by eight wall hits burst (BurstBigSnowball,
-    // sndBigSnowball_Explode), throwing out a rider.
+    // Not yet built: the big snowballs worn out by eight wall hits burst (BurstBigSnowball
+    // at the monster's posx, posy, sndBigSnowball_Explode), throwing out a rider.
 
     // The lists below are pruned before they are stepped: an object that finishes in
     // its step is still drawn once.
@@ -144,22 +147,6 @@ void Game::UpdateDyingHero() {
         pHero->Init();
         pHero->ResetPowerUps();
     }
-}
-
-void Game::StepMonsters() {
-    for (std::size_t i = 0; i < Monsters.size(); ++i) {
-        GameObject* monster = Monsters.Object(i);
-        monster->HeroX = pHero->posx;
-        monster->HeroY = pHero->posy;
-        monster->HeroColumn = pHero->column;
-        monster->HeroRow = pHero->row;
-        // Not yet built: under the Teapot, a minion stops its first kind of upward jump
-        // after two.
-        monster->Update();
-        // Not yet built: a hero riding inside this rolling snowball moves with it, then
-        // its bLastMonster = 0.
-    }
-    // Not yet built: the one monster left has bLastMonster = 1.
 }
 
 void Game::TakeThrowRequest() {

@@ -1,12 +1,16 @@
 #include "hero/Hero.h"
 
+#include <cmath>
+
 #include "engine/GameState.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Sound.h"
 #include "gamedata/Controls.h"
+#include "gamedata/Level.h"
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
+#include "gameplay/EffectLists.h"
 
 int bHeroAppearing = 0;
 
@@ -17,10 +21,19 @@ constexpr int kEntryFootY = 620;
 // Enough steps to aim with any gravity that moves the hero at all; a weaker one from a
 // damaged Hero.ini must not keep the level from starting.
 constexpr int kEntryAimSteps = 10000;
+// The entry flight takes about one second; one that has not landed after six (a
+// damaged Hero.ini that keeps him up) ends with the hero on his start cell.
+constexpr double kEntryTimeLimit = 500.0;
 // Blinking after an entry, a jump out of a snowball and the end of god mode.
 constexpr int kEntryBlink = 150;
 constexpr int kSnowballJumpBlink = 150;
 constexpr int kGodEndBlink = 150;
+// The God picture's flight when the flight ends.
+constexpr double kGodFlyOffVx = 3.0;
+constexpr double kGodFlyOffVy = -6.0;
+constexpr double kGodFlyOffGravity = 0.2;
+constexpr double kGodFlyOffMaxVy = 10.0;
+constexpr double kGodFlyOffFriction = 0.02;
 // The blink alpha swings between these, 50 a time unit.
 constexpr double kBlinkAlphaMin = 20.0;
 constexpr double kBlinkAlphaMax = 255.0;
@@ -147,22 +160,28 @@ HRESULT Hero::Init() {
 
     // The launch speed that lifts the feet from below the screen to about the start
     // cell: the fall speed that gravity builds over that height.
+    EntryTime = 0.0;
     if (!bGodMode) {
         StartBlinking(kEntryBlink);
         PlaceAt(StartX + 20, kEntryFootY);
         double distance = kEntryFootY - StartY;
         double speed = 0.0;
-        if (p.vy_fall > 0.0) {
+        if (std::isfinite(p.vy_fall) && p.vy_fall > 0.0) {
             int steps = 0;
             do {
                 speed += p.vy_fall;
                 distance -= speed;
             } while (distance > 0.0 && ++steps < kEntryAimSteps);
-        } else {
-            // No gravity to aim with: the hero drifts up from below without a launch.
-            LogPrintf(pLog, "Hero.ini vy_fall is %g, not above 0: the hero enters without a launch\n", p.vy_fall);
         }
-        vy = -(speed - 0.4);
+        if (distance > 0.0 || !(p.vy_maxfall > 0.0)) {
+            // No gravity to aim with, or none that would bring him down again: the
+            // flight could never land, so he stands on his start cell at once.
+            LogPrintf(pLog, "Hero.ini vy_fall %g, vy_maxfall %g: no entry flight, the hero starts on his cell\n",
+                      p.vy_fall, p.vy_maxfall);
+            StandOnStartCell();
+        } else {
+            vy = -(speed - 0.4);
+        }
     } else {
         PlaceAt(StartX + 20, kEntryFootY);
         double distance = 580 - StartY;
@@ -189,6 +208,12 @@ void Hero::PlaceAt(int x, int footY) {
     ProbeX = ProbeColumn = ProbeRow = ProbeResult = 0;
     OnGround = bJumping = bMoveLeft = bThrowing = bFacingLeft = GroundType = 0;
     bMoveRight = 1;
+}
+
+void Hero::StandOnStartCell() {
+    PlaceAt(StartX + 20, StartY + kCellSize);
+    OnGround = 1;
+    UpdateCollideRect();
 }
 
 void Hero::StartBlinking(int duration) {
@@ -252,6 +277,10 @@ void Hero::Update() {
         }
 
         if (bHeroAppearing) {
+            if (!bGodMode && !OnGround) {
+                EntryTime += dt;
+                if (EntryTime > kEntryTimeLimit) StandOnStartCell();
+            }
             if ((!bGodMode && OnGround) || (bGodMode && vy == 0.0)) {
                 bHeroAppearing = 0;
                 bActionAnim = 0;
@@ -325,7 +354,11 @@ void Hero::EndGodMode() {
     bGodMode = 0;
     StartBlinking(kGodEndBlink);
     vy = -vy_jump;
-    // Not yet built: the God picture flying off (one particle of the effect lists).
+    // The God picture flies off up the way he faces and falls off the screen.
+    const ParticleMotion flight{bFacingLeft ? -kGodFlyOffVx : kGodFlyOffVx, kGodFlyOffVy, kGodFlyOffGravity,
+                                kGodFlyOffMaxVy, kGodFlyOffFriction};
+    EmitParticle(Effects.GodSparkleParticles, BonusAnims[BonusAnim::God], posx, posy, &flight, nullptr, nullptr,
+                 nullptr, 1, bFacingLeft);
     sndHero_FlyOff->Play(false);
 }
 

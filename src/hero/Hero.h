@@ -37,20 +37,6 @@ struct HeroAction {
     double Delay = 0.0;  // time units
 };
 
-// An animation kept once per facing, so that each facing keeps its own frame. The
-// facing-left record is drawn mirrored.
-struct AnimPair {
-    AnimParams Left;
-    AnimParams Right;
-
-    AnimParams& Facing(int facingLeft) { return facingLeft ? Left : Right; }
-    AnimParams& Other(int facingLeft) { return facingLeft ? Right : Left; }
-    void Rewind() {
-        Left.Frame = 0.0;
-        Right.Frame = 0.0;
-    }
-};
-
 // The hero is on his entry flight: no death and no boss hint meanwhile.
 extern int bHeroAppearing;
 
@@ -97,6 +83,7 @@ public:
     platform::JoystickState JoyState;
     platform::KeyboardState KeyState{};
     int bAppearSoundPlayed = 0;
+    double EntryTime = 0.0;  // how long the entry flight has lasted
     int StartX = 0;  // top-left corner of the start cell, set by the game before Init
     int StartY = 0;
 
@@ -174,6 +161,8 @@ public:
 
 private:
     void UpdateCollideRect();
+    // The end of an entry flight that cannot land by itself: on the floor of the start cell.
+    void StandOnStartCell();
     // One time step of the demo script.
     void PlayDemoScript();
     // The play controls; the first reads only the flight directions.

@@ -14,22 +14,12 @@
 
 namespace {
 
-constexpr int kNoFloor = 1539;
 constexpr int kNoCeiling = -10000;
 // The searches and the sideways scan stop at these pixels.
-constexpr int kLastFloorProbe = 578;
-constexpr int kLowestFeet = 539;
 constexpr int kScanRightEnd = 799;
 constexpr int kScanLeftEnd = 0;
 constexpr double kLeftLimit = 20.0;
 constexpr double kRightLimit = 780.0;
-// The feet drop back in at the top of the level from here.
-constexpr double kWrapFootY = -10.0;
-
-int GridColumn(double x) { return static_cast<int>((x + 40.0) * 0.025); }
-int FeetRow(double footY) { return static_cast<int>((footY - 1.0 + 40.0) * 0.025); }
-// The row of the body, a little above the feet.
-int BodyRow(double footY) { return static_cast<int>((footY - 35.0 + 40.0) * 0.025); }
 int MiddleX(const RECT& r) { return r.left + (r.right - r.left) / 2; }
 
 }  // namespace
@@ -66,41 +56,31 @@ void Hero::MoveAndCollide() {
         posx = kRightLimit;
         bMoveLeft = bMoveRight = 0;
     }
-    column = GridColumn(posx);
-    row = BodyRow(FootY);
+    column = GridColumnAt(posx);
+    row = BodyRowAt(FootY);
 
     FindGround();
 
     // On a slope the feet follow its surface.
     if (OnGround && !bOnBlockRect) {
-        const int c = column, r = row;
-        const double dx = posx - (c * kCellSize - kCellSize);
-        if (GetBlock(c, r) == kDiagRlUp) {
-            FootY = GroundY = static_cast<int>(r * kCellSize - dx);
-            GroundType = 1;
-        } else if (GetBlock(c, r + 1) == kDiagRlUp) {
-            FootY = GroundY = static_cast<int>((r + 1) * kCellSize - dx);
-            GroundType = 1;
-        } else if (GetBlock(c, r) == kDiagLrUp) {
-            FootY = GroundY = static_cast<int>(dx + r * kCellSize - kCellSize);
-            GroundType = 2;
-        } else if (GetBlock(c, r + 1) == kDiagLrUp) {
-            FootY = GroundY = static_cast<int>(dx + r * kCellSize);
-            GroundType = 2;
-        } else if (GetBlock(c, r + 1) == kBlockCell) {
-            GroundY = r * kCellSize;
+        const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx);
+        if (floor.kind == FloorUnderFeet::Kind::Slope) {
+            FootY = GroundY = floor.y;
+            GroundType = floor.groundType;
+        } else if (floor.kind == FloorUnderFeet::Kind::Block) {
+            GroundY = floor.y;
             if (GroundY > FootY) FootY = GroundY;
             GroundType = 0;
         }
         posy = FootY - Height;
     }
 
-    if (FootY > 2 * Height + 570) {
+    if (FootY > 2 * Height + kWrapDepth) {
         FootY = kWrapFootY;
         posy = FootY - Height;
     }
-    column = GridColumn(posx);
-    row = BodyRow(FootY);
+    column = GridColumnAt(posx);
+    row = BodyRowAt(FootY);
 
     // Gravity before the move.
     if (vy < vy_maxfall) {
@@ -150,14 +130,14 @@ void Hero::MoveAndCollide() {
     }
     posy = FootY - Height;
 
-    column = GridColumn(posx);
-    row = FeetRow(FootY);
+    column = GridColumnAt(posx);
+    row = FeetRowAt(FootY);
 }
 
 void Hero::ScanRight(double d) {
     for (;;) {
         ProbeColumn = (ProbeX + 40) / 40;
-        ProbeRow = FeetRow(FootY);
+        ProbeRow = FeetRowAt(FootY);
         if (GetBlock(ProbeColumn, ProbeRow) == kDiagRlUp) {
             // A ramp: from the air he lands on it where its surface meets his feet.
             const int rampX = static_cast<int>(ProbeColumn * kCellSize - (FootY - (ProbeRow * kCellSize - kCellSize)));
@@ -200,7 +180,7 @@ void Hero::ScanRight(double d) {
 void Hero::ScanLeft(double d) {
     for (;;) {
         ProbeColumn = (ProbeX + 41) / 40;
-        ProbeRow = FeetRow(FootY);
+        ProbeRow = FeetRowAt(FootY);
         if (GetBlock(ProbeColumn, ProbeRow) == kDiagLrUp) {
             const int rampX =
                 static_cast<int>((FootY - (ProbeRow * kCellSize - kCellSize)) + (ProbeColumn * kCellSize - kCellSize)) + 1;
@@ -272,7 +252,7 @@ bool Hero::IsBlockedByFrozenMonster(bool right) const {
 void Hero::FindGround() {
     // Feet above the screen or below the last floor: no floor, and no search.
     if (FootY <= 0.0 || FootY >= kLowestFeet) {
-        GroundY = kNoFloor;
+        GroundY = kNoGround;
         return;
     }
     int y = static_cast<int>(FootY);
@@ -280,27 +260,7 @@ void Hero::FindGround() {
     int candidate = 0;
     for (;;) {
         const int r = p / kCellSize;
-        const double dx = posx - (column * kCellSize - kCellSize);
-        switch (GetBlock(column, r)) {
-            case kEmptyCell:
-                candidate = 0;
-                GroundType = 0;
-                break;
-            case kBlockCell:
-                candidate = r * kCellSize - kCellSize;
-                GroundType = 0;
-                break;
-            case kDiagRlUp:
-                candidate = static_cast<int>(r * kCellSize - dx);
-                GroundType = 1;
-                break;
-            case kDiagLrUp:
-                candidate = static_cast<int>(dx + r * kCellSize - kCellSize);
-                GroundType = 2;
-                break;
-            default:  // the undersides of the hanging diagonals neither carry nor clear
-                break;
-        }
+        ProbeCellGround(GetBlock(column, r), r, posx - (column * kCellSize - kCellSize), candidate, GroundType);
         RectGroundY = kNoCeiling;
         bool onMonster = false;
         for (const RECT& rect : BlockRects) {
@@ -314,8 +274,8 @@ void Hero::FindGround() {
             GroundY = candidate;
             return;
         }
-        if (p >= kLastFloorProbe) {
-            GroundY = kNoFloor;
+        if (p >= kLastGroundProbe) {
+            GroundY = kNoGround;
             return;
         }
         ++y;

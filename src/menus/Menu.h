@@ -1,11 +1,211 @@
 #pragma once
-// The menu: the game's whole front end, which also holds the packs, players and
-// scores for the rest of the program. For now it holds the PackManager alone; the
-// menu's pages, pictures and buttons join it when the menu is built.
+// The menu: the game's whole front end, and the keeper of the packs, players and
+// scores for the rest of the program (its PackManager). It shows one page at a time;
+// Init builds every picture, button, slider and help animation from the two layout
+// files, Frame fades, scrolls and draws the open page, DoAction runs what a button
+// does, and Release tears the pictures down again before a game or a colour-depth
+// switch. The pages and widgets are made anew by every Init; the page, the shown
+// stage, table and help page and the player rows stay.
 
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/BitmapFont.h"
+#include "engine/SpriteDrawer.h"
 #include "gamedata/PackManager.h"
+#include "menus/ControlsPanel.h"
+#include "menus/MenuButton.h"
+#include "menus/MenuLayout.h"
+#include "menus/MenuState.h"
+#include "menus/MenuSurface.h"
+#include "menus/Regulator.h"
 
-class Menu {
+// What the buttons fire (MenuButton has no code of its own: the input handlers know
+// which button fires which). Codes not listed do nothing.
+namespace MenuAction {
+enum : int {
+    MainPlay = 0,
+    MainHighscore = 2,
+    MainOptions = 3,
+    MainHelp = 4,
+    MainExit = 5,
+    Back = 6,
+    ExitYes = 7,
+    OptionOk = 8,
+    OptionCancel = 9,
+    PlayStart = 10,
+    HelpPrevious = 11,
+    HelpNext = 12,
+    LevelPrevious = 13,
+    LevelNext = 14,
+    LevelChange = 15,
+    ChangeOk = 16,
+    ChangeNew = 17,
+    ChangeDelete = 18,
+    DeleteYes = 19,
+    DeleteNo = 20,
+    NewPlayerOk = 21,
+    AlreadyOk = 22,
+    ScrollDown = 23,
+    ScrollUp = 24,
+    AdvancedOptions = 28,
+    SendScore = 30,
+    Level1_10 = 31,
+    Level11_20 = 32,
+    Level21_30 = 33,
+    LevelBoss = 34,
+    AdvancedOptionCancel = 35,
+    AdvancedOptionOk = 36,
+    ChangeDepth = 37,
+    VSync = 38,
+    EasyGame = 39,
+    NormalGame = 40,
+    HardGame = 41,
+    PrevGame = 42,
+    NextGame = 43,
+    ResetToDefault = 44,
+    MainMovie = 46,
+};
+}  // namespace MenuAction
+
+// One animation of the help pages, centred at its position.
+struct HelpAnimation {
+    TextureSet Set;
+    AnimParams Anim;
+    POINT Pos;
+};
+
+class Menu : public SpriteDrawer {
 public:
+    static constexpr int kStages = 5;        // stage 0 is the warm-up
+    static constexpr int kHelpPages = 6;
+    static constexpr int kPlayerRows = 4;    // rows the player list shows at once
+    static constexpr int kPlayerRowPitch = 22;
+    static constexpr int kTableRowPitch = 22;
+
+    Menu();
+    ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // Builds every page (always true).
+    bool Init();
+    // One frame of the menu, inside the scene.
+    void Frame();
+    // Deletes what Init made; the plain fields stay.
+    void Release();
+    // The next track of the gameplay playlist when the last has ended, or at once.
+    void PlayNextMusic(bool force);
+    // The volume pictures take the colour of their slider: green low, red high.
+    void UpdateVolumeColours();
+    void DoAction(int code);
+
+    // The mouse on the open page: the press half of a click (fromKeys: the keyboard's
+    // Enter pressed at the cursor), the release half, and a move.
+    void OnMouseDown(int x, int y, bool fromKeys);
+    void OnMouseUp(int x, int y);
+    void OnMouseMove(int x, int y);
+
+    MenuSurface& Picture(int id) { return *Surfaces[static_cast<std::size_t>(id)]; }
+    MenuButton& Button(int id) { return *Buttons[static_cast<std::size_t>(id)]; }
+    // Whether the shown stage can be started now: unlocked, with the chosen start level
+    // in its pack.
+    bool CanStartShownStage() const;
+
     ::PackManager PackManager;
+    MenuPage nPage = MenuPage::Main;
+    bool bActive = false;  // the menu takes input
+    std::unique_ptr<Regulator> pSoundSlider;
+    std::unique_ptr<Regulator> pMusicSlider;
+    TextureSet CursorSet;
+    AnimParams CursorAnim;
+    std::vector<HelpAnimation> HelpAnimations;  // in the order of HelpAnimationRows
+    std::vector<std::unique_ptr<MenuSurface>> Surfaces;  // by MenuPicture id
+    int nHelpPage = 0;
+    int nShownStage = 0;
+    POINT ptCursor;
+    POINT VSyncBox;  // top-left of the 20 x 20 box that switches vertical sync
+    std::array<std::array<float, 8>, kPageCount> PageShapes{};  // in the order of PageShapeRows
+    std::vector<std::unique_ptr<MenuButton>> Buttons;  // by MenuButtonId
+    BitmapFont ScoreFont;
+    int nShownTable = 0;    // the difficulty whose high scores are shown
+    bool bEntryDone = true;  // no high-score name is being entered
+    int PlayerWindowX = 0;
+    int PlayerRowsY = 0;
+    bool bStarting = false;  // a game or the demo starts once the screen is dark
+    int nFirstRow = 0;      // the player rows shown: [nFirstRow, nEndRow)
+    int nEndRow = 0;
+    int SliderTop = 0;      // the list thumb's travel
+    int SliderBottom = 0;
+    POINT PlayerChangePos;
+    POINT PlayerPos;
+    POINT BestPlayersPos;
+    POINT BestScoresPos;
+    int SavedMusicPercent = 0;  // the sliders when Options opened, for Cancel
+    int SavedSoundPercent = 0;
+    bool bKeyboardNav = false;  // the last press came from the keys: page changes move the cursor
+    bool bBossTurnForward = true;
+    bool bGreenTurnForward = true;
+    std::unique_ptr<ControlsPanel> pControlsPanel;
+
+private:
+    // A button the open page lets the mouse press, and the action it fires.
+    struct PageButton {
+        int button;
+        int action;
+    };
+    std::vector<PageButton> ClickableButtons() const;
+
+    // Init's parts.
+    void CreatePictures(double speedApear, double speedDisapear);
+    void CreateSliders(double speedApear, double speedDisapear);
+    void CreateButtons();
+    void ReadPageShapes();
+    void PlacePlayerRows();
+    void LoadHelpAnimations();
+    void TakeStageFromProfile();
+    void SelectStartLevelButtons();
+
+    // The pages, each drawn in its order.
+    void DrawMainPage();
+    void DrawOptionsPage();
+    void DrawAditionalPage();
+    void DrawHighscorePage();
+    void DrawHelpPage();
+    void DrawExitPage();
+    void DrawLevelPage();
+    void DrawChangeNamePage();
+    void DrawSelectDifPage();
+    void DrawBackground();
+    void DrawButtons(std::initializer_list<int> ids);
+    // The game starts once the fade-out has darkened the screen.
+    void StartGame();
+
+    // The Level page's buttons, enabled by the stages unlocked and the level reached.
+    void UpdateLevelButtons();
+    // A start-level button's action: the start level (0, 7, 14 or 21) chosen, with its
+    // button selected.
+    void ChooseStartLevel(int action);
+    // Entering a stage from the arrows offers the start the player's progress allows.
+    void OfferStartLevel(bool locked);
+    // The selection that shows PackManager::nLevel: of the four start buttons of
+    // stages 1 to 4 (a level past the boss changes nothing), and of the warm-up's two
+    // when the profile is taken up again.
+    void SelectStageStart(int level);
+    void SelectProfileStartLevel();
+    void SelectOnly(int chosen, std::initializer_list<int> group);
+    void ShowPage(MenuPage page, int x, int y);
+    void ResetOffsets();
+    void EnableMainButtons();
+    void MoveCursor(int x, int y);
+    void SwitchVSync();
+    // The current player's progress: stages unlocked and the level reached in the last
+    // of them (0 for a player the lists do not hold), and name.
+    int Unlocked() const;
+    int Reached() const;
+    std::string CurrentPlayerName() const;
+    const std::array<float, 8>& PageShape(MenuPage page) const;
 };

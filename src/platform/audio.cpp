@@ -165,7 +165,8 @@ SampleHandle LoadSample(const void* data, std::size_t size, int maxPlays) {
 }
 
 SampleHandle LoadSampleFile(std::string_view gamePath, int maxPlays) {
-    if (!IsAudioOpen()) return 0;
+    // Only a regular file: a pipe in its place would keep the open waiting.
+    if (!IsAudioOpen() || !FileExists(gamePath)) return 0;
     SDL_RWops* file = SDL_RWFromFile(ResolvePath(gamePath).c_str(), "rb");
     if (file == nullptr) return 0;
     return AddSample(Mix_LoadWAV_RW(file, 1), maxPlays);
@@ -261,7 +262,7 @@ StreamHandle CreateStreamFromMemory(const void* data, std::size_t size) {
 }
 
 StreamHandle CreateStreamFromFile(std::string_view gamePath) {
-    if (!IsAudioOpen()) return 0;
+    if (!IsAudioOpen() || !FileExists(gamePath)) return 0;
     // Opened as bytes, so the decoder is chosen by content rather than by the name.
     SDL_RWops* file = SDL_RWFromFile(ResolvePath(gamePath).c_str(), "rb");
     if (file == nullptr) return 0;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/dialog.h"
+#include "platform/video.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ struct SdlTexture;
 struct DeviceCore {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // null once the device or its window is gone
+    std::unique_ptr<VideoShare> video;  // keeps the video up while the renderer lives
     std::unordered_set<SdlTexture*> textures;
     int width = kLogicalWidth;  // extent of the device space
     int height = kLogicalHeight;
@@ -29,7 +31,8 @@ struct DeviceCore {
     Filter batchFilter = Filter::Point;
 
     void Flush();
-    // Destroys the renderer and every texture of it; the handles stay, drawing nothing.
+    // Destroys the renderer and every texture of it, then gives up the video share; the
+    // handles stay, drawing nothing.
     void Detach();
 };
 
@@ -72,16 +75,15 @@ void DeviceCore::Detach() {
     vertices.clear();
     indices.clear();
     batchTexture = nullptr;
-    // Once the video system has shut down, SDL has taken the renderer with it.
-    const bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     for (SdlTexture* texture : textures) {
-        if (videoUp && renderer != nullptr) SDL_DestroyTexture(texture->sdl);
+        if (renderer != nullptr) SDL_DestroyTexture(texture->sdl);
         texture->sdl = nullptr;
     }
     textures.clear();
-    if (videoUp && renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
     window = nullptr;
+    video.reset();
 }
 
 SDL_Color ToSdlColor(std::uint32_t argb) {
@@ -273,11 +275,14 @@ std::vector<std::uint32_t> GraphicsDevice::ReadFrame() {
 }
 
 std::unique_ptr<GraphicsSystem> GraphicsSystem::Create() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    return std::unique_ptr<GraphicsSystem>(new GraphicsSystem());
+    std::unique_ptr<VideoShare> video = VideoShare::Take();
+    if (!video) return nullptr;
+    return std::unique_ptr<GraphicsSystem>(new GraphicsSystem(std::move(video)));
 }
 
-GraphicsSystem::~GraphicsSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+GraphicsSystem::GraphicsSystem(std::unique_ptr<VideoShare> share) : video(std::move(share)) {}
+
+GraphicsSystem::~GraphicsSystem() = default;
 
 bool GraphicsSystem::GetDesktopMode(DisplayMode& out) const {
     SDL_DisplayMode mode{};
@@ -300,6 +305,8 @@ std::vector<DisplayMode> GraphicsSystem::ListModes() const {
 std::unique_ptr<GraphicsDevice> GraphicsSystem::CreateDevice(WindowHandle window, bool vsync) {
     auto* sdlWindow = static_cast<SDL_Window*>(NativeWindow(window));
     if (sdlWindow == nullptr) return nullptr;
+    std::unique_ptr<VideoShare> video = VideoShare::Take();
+    if (!video) return nullptr;
     const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
     if (IsHeadless()) {
@@ -315,6 +322,7 @@ std::unique_ptr<GraphicsDevice> GraphicsSystem::CreateDevice(WindowHandle window
     auto impl = std::make_unique<GraphicsDevice::Impl>();
     impl->core->window = sdlWindow;
     impl->core->renderer = renderer;
+    impl->core->video = std::move(video);
     ForgetExpiredCores();
     LiveCores().push_back(impl->core);
     std::unique_ptr<GraphicsDevice> device(new GraphicsDevice(std::move(impl)));
@@ -322,10 +330,6 @@ std::unique_ptr<GraphicsDevice> GraphicsSystem::CreateDevice(WindowHandle window
     return device;
 }
 
-bool ProbeGraphics() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
-}
+bool ProbeGraphics() { return VideoShare::Take() != nullptr; }
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class VideoShare;
+
 // One corner of a sprite quad: device-space position (z is always 1), ARGB colour that
 // modulates the texel, texture coordinates (0..1 over the texture's side).
 struct SpriteVertex {
@@ -95,6 +97,8 @@ private:
 };
 
 // The video system of the machine: what the program asks before it makes its device.
+// It holds a share of the video subsystem (video.h) while it lives, as every device
+// does, so releasing it never takes a device's renderer along.
 class GraphicsSystem {
 public:
     // Null when the video system cannot start.
@@ -112,7 +116,8 @@ public:
     std::unique_ptr<GraphicsDevice> CreateDevice(WindowHandle window, bool vsync);
 
 private:
-    GraphicsSystem() = default;
+    explicit GraphicsSystem(std::unique_ptr<VideoShare> video);
+    std::unique_ptr<VideoShare> video;
 };
 
 // Whether the machine has a video system the game can draw with at all.

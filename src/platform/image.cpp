@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "platform/bytes.h"
 
@@ -13,13 +14,9 @@ namespace platform {
 
 namespace {
 
-// No picture of the game comes near this; a header claiming more is damaged.
-constexpr std::uint32_t kMaxSide = 16384;
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
-
 bool SizeIsSane(std::uint32_t width, std::uint32_t height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-           std::uint64_t{width} * height <= kMaxPixels;
+    constexpr auto kSide = static_cast<std::uint32_t>(kMaxImageSide);
+    return width > 0 && height > 0 && width <= kSide && height <= kSide && std::uint64_t{width} * height <= kMaxImagePixels;
 }
 
 void Allocate(Image& out, std::uint32_t width, std::uint32_t height) {
@@ -96,6 +93,16 @@ bool DecodeDdsMasked(Reader& in, std::uint32_t width, std::uint32_t height, std:
     const MaskChannel r(masks[0]), g(luminance || alphaOnly ? 0 : masks[1]), b(luminance || alphaOnly ? 0 : masks[2]);
     const MaskChannel a((flags & (DDPF_ALPHAPIXELS | DDPF_ALPHA)) != 0 ? masks[3] : 0);
     Allocate(out, width, height);
+    // The common layout, 32-bit ARGB with alpha, is the pixels' own: taken row by row.
+    if (bits == 32 && !luminance && !alphaOnly && masks[0] == 0x00FF0000u && masks[1] == 0x0000FF00u &&
+        masks[2] == 0x000000FFu && a.mask == 0xFF000000u) {
+        for (std::uint32_t y = 0; y < height; ++y) {
+            const std::uint8_t* row = in.Take(static_cast<std::size_t>(rowBytes));
+            std::uint32_t* target = out.pixels.data() + static_cast<std::size_t>(y) * width;
+            for (std::uint32_t x = 0; x < width; ++x) target[x] = ReadU32(row + 4 * x);
+        }
+        return true;
+    }
     for (std::uint32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = in.Take(static_cast<std::size_t>(rowBytes));
         for (std::uint32_t x = 0; x < width; ++x) {
@@ -352,10 +359,65 @@ bool FromSurface(SDL_Surface* surface, Image& out) {
     return true;
 }
 
+// The size a BMP, PNG or JPEG header states, read before SDL allocates for it: SDL and
+// SDL_image take the header's word and ask for the whole picture at once.
+struct StatedSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+std::optional<StatedSize> BmpSize(const std::uint8_t* data, std::size_t size) {
+    // The file header (14 bytes), then the info header, which starts with its own size.
+    if (size < 26) return std::nullopt;
+    const std::uint32_t infoSize = ReadU32(data + 14);
+    if (infoSize == 12) return StatedSize{ReadU16(data + 18), ReadU16(data + 20)};  // the oldest header
+    if (infoSize < 16) return std::nullopt;
+    const auto width = static_cast<std::int32_t>(ReadU32(data + 18));
+    const auto height = static_cast<std::int32_t>(ReadU32(data + 22));  // negative: rows from the top
+    if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+    return StatedSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height < 0 ? -height : height)};
+}
+
+std::optional<StatedSize> PngSize(const std::uint8_t* data, std::size_t size) {
+    // The signature, then the header chunk, which must come first.
+    if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
+    return StatedSize{ReadU32BigEndian(data + 16), ReadU32BigEndian(data + 20)};
+}
+
+std::optional<StatedSize> JpegSize(const std::uint8_t* data, std::size_t size) {
+    // The segments after the start marker, up to the frame header, which comes before
+    // the first scan.
+    std::size_t at = 2;
+    while (true) {
+        if (at >= size || data[at] != 0xFF) return std::nullopt;
+        while (at < size && data[at] == 0xFF) ++at;  // fill bytes
+        if (at >= size) return std::nullopt;
+        const std::uint8_t marker = data[at++];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
+        if (marker == 0xD9 || marker == 0xDA || size - at < 2) return std::nullopt;  // no frame header
+        const std::uint16_t length = ReadU16BigEndian(data + at);
+        if (length < 2 || size - at < length) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            // Precision, height, width, components; a height of 0 is given later, which
+            // SDL_image does not read. Grey, colour and CMYK are all it decodes.
+            if (length < 8) return std::nullopt;
+            const std::uint8_t components = data[at + 7];
+            if (components < 1 || components > 4) return std::nullopt;
+            return StatedSize{ReadU16BigEndian(data + at + 5), ReadU16BigEndian(data + at + 3)};
+        }
+        at += length;
+    }
+}
+
 enum class Kind { Bmp, Png, Jpeg };
 
 bool DecodeWithSdl(const std::uint8_t* data, std::size_t size, Kind kind, Image& out) {
     if (size > static_cast<std::size_t>(INT32_MAX)) return false;
+    const std::optional<StatedSize> stated = kind == Kind::Bmp   ? BmpSize(data, size)
+                                             : kind == Kind::Png ? PngSize(data, size)
+                                                                 : JpegSize(data, size);
+    if (!stated || !SizeIsSane(stated->width, stated->height)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return false;
     SDL_Surface* surface = nullptr;

@@ -1,12 +1,9 @@
 #include "platform/profile.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -20,10 +17,14 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The shipped settings files are a few kilobytes each; every lookup reads its file
+// anew, so a file far beyond that is not taken as settings at all.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+std::optional<std::string> ReadSettingsFile(std::string_view path) {
+    const auto bytes = ReadWholeFile(path, kMaxSettingsBytes);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // One line of a settings file as the lookups see it.
@@ -67,7 +68,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 std::optional<std::string> FindValue(std::string_view section, std::string_view key, std::string_view path) {
-    const std::optional<std::string> text = ReadWholeFile(ResolvePath(path));
+    const std::optional<std::string> text = ReadSettingsFile(path);
     if (!text) return std::nullopt;
     bool inSection = false;
     bool seenSection = false;
@@ -112,8 +113,7 @@ int ProfileGetInt(std::string_view section, std::string_view key, int defaultVal
 }
 
 bool ProfileWriteString(std::string_view section, std::string_view key, std::string_view value, std::string_view path) {
-    const std::string file = ResolvePath(path);
-    const std::string text = ReadWholeFile(file).value_or(std::string());
+    const std::string text = ReadSettingsFile(path).value_or(std::string());
     const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
@@ -145,22 +145,7 @@ bool ProfileWriteString(std::string_view section, std::string_view key, std::str
     std::string newText;
     for (const auto& line : out) newText += line + eol;
 
-    const std::string temp = file + ".new";
-    {
-        std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        if (!o) return false;
-        o << newText;
-        if (!o.flush()) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    ForgetDirectoryListings();
-    return true;
+    return ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(newText.data()), newText.size()));
 }
 
 }  // namespace platform

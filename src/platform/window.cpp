@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "platform/gfx.h"
+#include "platform/video.h"
 
 namespace platform {
 
 struct Window {
     SDL_Window* sdl = nullptr;
     WindowProcedure procedure = nullptr;
+    std::unique_ptr<VideoShare> video;  // given up after the SDL window is destroyed
 };
 
 namespace {
@@ -124,13 +126,17 @@ void PumpEvents() {
 
 WindowHandle CreateAppWindow(const char* title, WindowProcedure procedure, bool fullScreen, int x, int y, int width,
                              int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return nullptr;
+    std::unique_ptr<VideoShare> video = VideoShare::Take();
+    if (!video || SDL_InitSubSystem(SDL_INIT_TIMER) != 0) return nullptr;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* sdl = SDL_CreateWindow(title, x, y, width, height, flags);
-    if (sdl == nullptr) return nullptr;
+    if (sdl == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
+        return nullptr;
+    }
     SDL_ShowCursor(SDL_DISABLE);  // the menu and the interface draw their own cursor
-    mainWindowStorage = std::make_unique<Window>(Window{sdl, procedure});
+    mainWindowStorage = std::make_unique<Window>(Window{sdl, procedure, std::move(video)});
     mainWindow = mainWindowStorage.get();
     return mainWindow;
 }
@@ -146,6 +152,8 @@ void DestroyAppWindow(WindowHandle window) {
     if (window == nullptr) return;
     ReleaseWindowGraphics(window);
     SDL_DestroyWindow(window->sdl);
+    window->sdl = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
     if (window == mainWindow) {
         mainWindow = nullptr;
         mainWindowStorage.reset();
@@ -153,7 +161,12 @@ void DestroyAppWindow(WindowHandle window) {
     queue.clear();
 }
 
-void ShutdownWindowing() { SDL_Quit(); }
+void ShutdownWindowing() {
+    queue.clear();  // with no window, a message has nowhere to go
+    // Whatever still holds a part of SDL (the sound, a controller, a device kept past
+    // its window) keeps that part running until it lets go; SDL_Quit would pull it away.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
 
 void* NativeWindow(WindowHandle window) { return window != nullptr ? window->sdl : nullptr; }
 

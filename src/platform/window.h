@@ -95,7 +95,8 @@ WindowHandle CreateAppWindow(const char* title, WindowProcedure procedure, bool 
 // Shows the window and, as Windows does, activates it at once (WM_ACTIVATE is sent).
 void ShowAppWindow(WindowHandle window);
 void DestroyAppWindow(WindowHandle window);
-// Ends the windowing system after the last window is gone.
+// Ends the windowing system after the last window is gone: the messages still queued
+// go, and SDL ends unless something else still holds a part of it (see video.h).
 void ShutdownWindowing();
 
 // The main window's underlying handle for the other platform modules (an SDL_Window*).

@@ -1,5 +1,6 @@
 #include "support/DrawingDevice.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "ImageFile.h"
@@ -26,6 +27,14 @@ DrawingDevice::~DrawingDevice() {
     CloseArchives();
     fBrightness = 100.0;
     bShake = 0;
+}
+
+void KeepFrame(const std::vector<std::uint32_t>& frame, const std::string& name) {
+    const char* folder = std::getenv("POMKA_FRAMES_DIR");
+    if (folder == nullptr) return;
+    toolkit::Image image(800, 600);
+    image.pixels = frame;
+    toolkit::WriteImage(std::string(folder) + "/" + name + ".tga", image);
 }
 
 void DrawingDevice::Clear() { screen.ClearScreen(0xFF000000); }

@@ -46,6 +46,10 @@ std::string CompareFrame(const std::vector<std::uint32_t>& frame, int x, int y, 
 // A picture whose every pixel is a distinct opaque colour made from its position.
 platform::Image PositionPicture(int width, int height);
 
+// Keeps an 800x600 frame as a picture (.tga) named `name` in the folder that
+// POMKA_FRAMES_DIR names, to look at; nothing without it.
+void KeepFrame(const std::vector<std::uint32_t>& frame, const std::string& name);
+
 // Writes a picture file (.dds or .tga by extension) under the working directory.
 void WritePicture(const std::string& path, const platform::Image& image);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "ImageFile.h"
 #include "LevelSource.h"
 #include "app/Singletons.h"
 #include "engine/AssetLoader.h"
@@ -243,6 +246,25 @@ void GameOnShippedData::Frames(int count, double frameTime) {
 void GameOnShippedData::Land() {
     for (int i = 0; i < 2000 && bHeroAppearing; ++i) Frames(1);
     ASSERT_EQ(bHeroAppearing, 0);
+}
+
+std::vector<std::uint32_t> GameOverScenery::Render(bool withGame) {
+    fGameFrameTime = 0.0;
+    device->Clear();
+    world.Draw();
+    if (withGame) game.Draw();
+    return device->Frame();
+}
+
+void GameOverScenery::Keep(const std::vector<std::uint32_t>& frame, const std::string& name) { KeepFrame(frame, name); }
+
+int GameOverScenery::ChangedAround(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame,
+                                   int x, int y, int radius) {
+    int changed = 0;
+    for (int py = std::max(y - radius, 0); py < std::min(y + radius, 600); ++py)
+        for (int px = std::max(x - radius, 0); px < std::min(x + radius, 800); ++px)
+            if (PixelAt(frame, px, py) != PixelAt(scenery, px, py)) ++changed;
+    return changed;
 }
 
 }  // namespace test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamedata/LevelRecord.h"
+#include "gamedata/World.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
 #include "platform/input.h"
@@ -114,6 +115,22 @@ protected:
     TestControls controls;
     std::unique_ptr<DrawingDevice> device = std::make_unique<DrawingDevice>();
     Game game;
+};
+
+// The game drawn over a world's scenery, as the game frame draws them, to be compared
+// with the scenery alone. Set POMKA_FRAMES_DIR to a folder to keep frames there as
+// pictures (.tga) to look at.
+class GameOverScenery : public GameOnShippedData {
+protected:
+    // The scenery, then the game when asked; the scenery's own animations stand still,
+    // so two frames in a row differ only by the game.
+    std::vector<std::uint32_t> Render(bool withGame);
+    void Keep(const std::vector<std::uint32_t>& frame, const std::string& name);
+    // Pixels of the square of `radius` about (x, y) that differ between the two frames.
+    static int ChangedAround(const std::vector<std::uint32_t>& scenery, const std::vector<std::uint32_t>& frame, int x,
+                             int y, int radius);
+
+    World world;
 };
 
 }  // namespace test

@@ -50,4 +50,36 @@ toolkit::Image Canvas::ToImage() const {
     return image;
 }
 
+void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, double x, double y, double scale) {
+    if (source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > image.width ||
+        source.y + source.h > image.height)
+        throw toolkit::ToolError("picture", "a painted rectangle lies outside its picture");
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, source.w, source.h);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < source.h; ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(row) * stride);
+        for (int column = 0; column < source.w; ++column) {
+            // Straight colour in, premultiplied for cairo.
+            const std::uint32_t p = image.at(source.x + column, source.y + row);
+            const std::uint32_t a = p >> 24;
+            auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+            out[column] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    SavedState saved(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_surface_destroy(surface);
+}
+
+void PaintImage(cairo_t* cr, const toolkit::Image& image, double x, double y, double scale) {
+    PaintImage(cr, image, PixelRect{0, 0, image.width, image.height}, x, y, scale);
+}
+
 }  // namespace art

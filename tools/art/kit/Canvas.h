@@ -31,6 +31,17 @@ private:
     cairo_t* cr_;
 };
 
+// Paints the rectangle `source` of a finished picture (straight alpha, as ToImage gives
+// it) with its top-left corner at (x, y) of the context, scaled by `scale`, smoothly:
+// one picture reusing another.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+void PaintImage(cairo_t* cr, const toolkit::Image& image, PixelRect source, double x, double y,
+                double scale = 1.0);
+// The same with the whole picture.
+void PaintImage(cairo_t* cr, const toolkit::Image& image, double x, double y, double scale = 1.0);
+
 // Saves the cairo state on construction and restores it on destruction, so a helper
 // can change the source, transform or clip without leaking it to its caller.
 class SavedState {

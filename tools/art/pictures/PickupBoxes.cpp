@@ -379,9 +379,7 @@ bool RegisterBox(int number, World world) {
     const std::string box = "bonusbox" + std::to_string(number);
     bool ok = RegisterPicture(box + "-fly", [world] { return FlyPicture(world); }) &&
               RegisterPicture(box + "-landing", [box, world] { return LandingPicture(box + "-landing", world); });
-    // Box 1 has all nine pieces; the others have no first piece of their own (the
-    // game loads their piece N in its place).
-    for (int piece = number == 1 ? 1 : 2; piece <= 9; ++piece) {
+    for (int piece = 1; piece <= 9; ++piece) {
         ok = ok && RegisterPicture(box + "-part" + std::to_string(piece), [world, piece] { return PartPicture(world, piece); });
     }
     return ok;

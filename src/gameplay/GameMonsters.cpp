@@ -1,0 +1,64 @@
+// The game's rules around its monsters in one step: every monster starts the step
+// without sideways speed, the count of monsters on a random climb, the monster step
+// itself with the hero riding inside a big snowball, and the big snowballs at rest that
+// block the hero.
+
+#include "gamedata/Level.h"
+#include "gameplay/Game.h"
+#include "gameplay/RuleGlobals.h"
+#include "hero/Hero.h"
+#include "monsters/Monster.h"
+
+void Game::CheckMonsterBumps() {
+    // Only the monster's own step or a push gives it a sideways speed.
+    for (std::size_t i = 0; i < Monsters.size(); ++i) {
+        Monsters[i]->vx = 0.0;
+        // Not yet built: walking monsters that meet turn round (both on the ground,
+        // neither frozen, wet, rolling, flying nor a Bird).
+    }
+}
+
+void Game::CountClimbingMonsters() {
+    nClimbingMonsters = 0;
+    for (std::size_t i = 0; i < Monsters.size(); ++i)
+        if (Monsters[i]->ToUp > 0.0 || Monsters[i]->ToDown > 0.0) ++nClimbingMonsters;
+}
+
+void Game::StepMonsters() {
+    Hero& hero = *pHero;
+    for (std::size_t i = 0; i < Monsters.size(); ++i) {
+        Monster* monster = Monsters[i];
+        monster->HeroX = hero.posx;
+        monster->HeroY = hero.posy;
+        monster->HeroColumn = hero.column;
+        monster->HeroRow = hero.row;
+        // Not yet built: under the Teapot, a minion stops its first kind of upward jump
+        // after two.
+        monster->Update();
+        if (hero.bInSnowball && monster->bHeroInside) {
+            // The hero rides inside this snowball.
+            hero.posx = monster->posx;
+            hero.posy = monster->posy;
+            hero.column = GridColumnAt(hero.posx);
+            hero.FootY = hero.posy + hero.Height;
+            hero.row = BodyRowAt(hero.FootY);
+            hero.bFacingLeft = monster->bFacingLeft;
+        }
+        monster->bLastMonster = 0;
+    }
+    if (Monsters.size() == 1) Monsters[0]->bLastMonster = 1;
+}
+
+void Game::BlockHeroWithSnowballs() {
+    Hero& hero = *pHero;
+    if (hero.bFinished || hero.bInSnowball) return;
+    for (std::size_t i = 0; i < Monsters.size(); ++i) {
+        const Monster& monster = *Monsters[i];
+        if (!monster.bFrozen || monster.bRolling) continue;
+        hero.BlockRects.push_back(monster.CollideRect);
+        hero.BlockLeft.push_back(monster.OnWallLeft);
+        hero.BlockRight.push_back(monster.OnWallRight);
+        // Not yet built: on the first level, the first big snowball shows the
+        // FirstSnowball hint (ShowHint at (400, 300), delay 350) once.
+    }
+}

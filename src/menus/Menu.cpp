@@ -1,1 +1,0 @@
-#include "menus/Menu.h"

@@ -1,0 +1,292 @@
+// A monster's movement against the level grid in one time step: the end of an action,
+// the take-off of a requested jump, the rolling look of a big snowball, the sideways
+// sweeps against walls and side slopes, the screen edges, the ground under the centre,
+// slope following, the wrap from the bottom of the screen to the top, gravity and the
+// landing.
+//
+// Pixel x lies in grid column (x + 40) / 40 and pixel y in row (y + 40) / 40; the
+// playfield is columns 1 to 20 and rows 1 to 14, and GetBlock reads 1 outside it. Only
+// the cells of walls stop a monster sideways: a block with a block above or below it,
+// reached from an open cell. Its centre stops on the wall's face, so half of it
+// overlaps the wall.
+
+#include <algorithm>
+
+#include "engine/GameState.h"
+#include "engine/Random.h"
+#include "engine/Sound.h"
+#include "gamedata/Level.h"
+#include "gamedata/Parameters.h"
+#include "gamedata/TextureTables.h"
+#include "monsters/Monster.h"
+
+namespace {
+
+// The ground probe finds nothing for feet at or above this.
+constexpr double kHighestFeet = 0.0;
+// The sideways sweeps end at these pixels, and the centre stays within the limits.
+constexpr int kSweepRightEnd = 799;
+constexpr int kSweepLeftEnd = 1;
+constexpr double kLeftLimit = 21.0;
+constexpr double kRightLimit = 779.0;
+// The arrival's gravity, whatever the kind's.
+constexpr double kArrivalGravity = 0.13;
+constexpr double kArrivalMaxFall = 6.0;
+// A low hop takes this share of the jump speed.
+constexpr double kLowJumpFactor = 0.7;
+// A rolling snowball counts wall hits once it has rolled this long; one on the bottom
+// row is worn out by its first grid wall.
+constexpr double kRollTimeBeforeHits = 80.0;
+constexpr int kWornOutHits = 8;
+constexpr int kBottomRollRow = 13;
+
+Sound** const kCollideSounds[] = {&sndBigSnowball_Collide1, &sndBigSnowball_Collide2, &sndBigSnowball_Collide3,
+                                  &sndBigSnowball_Collide4};
+
+}  // namespace
+
+void Monster::Move() {
+    const double dt = fStepTime;
+    const int probe = static_cast<int>(posx);
+    column = GridColumnAt(posx);
+    row = BodyRowAt(FootY);
+
+    // An action animation has ended once the turn rests at a facing and no jump is
+    // under way.
+    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir) bActionAnim = 0;
+
+    // Take-off when the crouch has played.
+    if (bJumping) {
+        if (Jump.Left.Frame == Jump.Left.NumFrames || Jump.Right.Frame == Jump.Right.NumFrames) {
+            vy = bLowJump ? -kLowJumpFactor * vy_jump : -vy_jump;
+            Jump.Rewind();
+            // Over a wall the monster keeps steering in the air.
+            if (bWallJump) bActionAnim = 0;
+            bJumping = 0;
+            bWallJump = 0;
+            bInAir = 1;
+        }
+    } else {
+        Jump.Rewind();
+    }
+
+    // The big snowball turns with its speed.
+    if (bFrozen && vx != 0.0) {
+        const double speed = std::min((vx > 0.0 ? vx : -vx) / BigSnowball.AnimSpeed, BigSnowballParams.BigSnowball_MaxAnimSpeed);
+        DrawAnimation(BigSnowballTextures.BigSnowball, &BigSnowball, posx, posy, dt, 0, 1, speed, 0, vx > 0.0 ? 1 : 0, 1);
+    }
+
+    const double d = dt * vx;
+    if (vx > 0.0) SweepRight(probe, d);
+    else if (vx < 0.0) SweepLeft(probe, d);
+    KeepOnScreen();
+
+    column = GridColumnAt(posx);
+    row = BodyRowAt(FootY);
+    FindGround();
+    if (OnGround) FollowSlope();
+
+    if (FootY > 2 * Height + kWrapDepth) {
+        FootY = kWrapFootY;
+        posy = FootY - Height;
+    }
+    column = GridColumnAt(posx);
+    row = BodyRowAt(FootY);
+
+    ApplyGravity(dt);
+    MoveVertically(dt);
+
+    if (!bArrived && row >= StartRow) bArrived = 1;
+
+    if (!OnGround) {
+        Jump.Rewind();
+        bJumping = 0;
+        if (bFrozen) OnWallRight = OnWallLeft = 0;
+        // Walked off a ledge or thrown up: no decisions, so no steering, until it lands.
+        if (!bInAir) bActionAnim = 1;
+        bInAir = 1;
+    }
+
+    column = GridColumnAt(posx);
+    row = FeetRowAt(FootY);
+}
+
+void Monster::SweepRight(int probe, double d) {
+    for (;;) {
+        const int c = (probe + 40) / 40;
+        const int r = FeetRowAt(FootY);
+        if (GetBlock(c, r) == kDiagRlUp) {
+            // A slope rising at foot height: it meets the feet here.
+            MeetSlope(static_cast<int>(c * kCellSize - (FootY - (r * kCellSize - kCellSize))), d, true);
+            return;
+        }
+        const int r2 = OnGround ? r : static_cast<int>((FootY + 40.0) * 0.025);
+        const bool wall = GetBlock(c, r2) == kBlockCell && GetBlock(c - 1, r2) == kEmptyCell &&
+                          (GetBlock(c, r2 - 1) == kBlockCell || GetBlock(c, r2 + 1) == kBlockCell);
+        if (wall) {
+            const int face = c * kCellSize - kCellSize;
+            if (face >= posx && posx + d >= face - 1) StopAtWall(face - 1, true);
+            else posx += d;
+            return;
+        }
+        if (++probe >= kSweepRightEnd) {
+            posx += d;
+            return;
+        }
+    }
+}
+
+void Monster::SweepLeft(int probe, double d) {
+    for (;;) {
+        const int c = (probe + 41) / 40;
+        const int r = FeetRowAt(FootY);
+        if (GetBlock(c, r) == kDiagLrUp) {
+            MeetSlope(static_cast<int>(FootY - (r * kCellSize - kCellSize) + (c * kCellSize - kCellSize)) + 1, d,
+                      false);
+            return;
+        }
+        const bool wall = GetBlock(c, r) == kBlockCell && GetBlock(c + 1, r) == kEmptyCell &&
+                          (GetBlock(c, r - 1) == kBlockCell || GetBlock(c, r + 1) == kBlockCell);
+        if (wall) {
+            const int face = c * kCellSize;
+            if (posx >= face && posx + d <= face) StopAtWall(face, false);
+            else posx += d;
+            return;
+        }
+        if (--probe < kSweepLeftEnd) {
+            posx += d;
+            return;
+        }
+    }
+}
+
+void Monster::MeetSlope(int sx, double d, bool right) {
+    // From the air, moving toward the slope, the monster lands on it where its surface
+    // meets the feet; otherwise it moves on.
+    const bool before = right ? posx <= sx : posx >= sx;
+    const bool reaches = right ? posx + d >= sx : posx + d <= sx;
+    if (!OnGround && before && reaches) {
+        posx = sx;
+        vy = vy_startfall;
+        OnGround = 1;
+    } else {
+        posx += d;
+    }
+}
+
+void Monster::StopAtWall(int x, bool right) {
+    posx = x;
+    ResetRunningFrames();
+    (right ? OnWallRight : OnWallLeft) = 1;
+    StoppedAtWall();
+    // A rolling snowball rolls back.
+    if (bFrozen && bRolling) HitWallRolling(right ? MonsterAction::Left : MonsterAction::Right, true);
+}
+
+void Monster::KeepOnScreen() {
+    const bool left = posx < kLeftLimit, right = posx > kRightLimit;
+    if (!left && !right) return;
+    posx = left ? kLeftLimit : kRightLimit;
+    ResetRunningFrames();
+    if (bFrozen && bRolling) HitWallRolling(left ? MonsterAction::Right : MonsterAction::Left, false);
+    if (OnGround) {
+        (left ? OnWallLeft : OnWallRight) = 1;
+        StoppedAtWall();
+    }
+}
+
+void Monster::HitWallRolling(int newDirection, bool gridWall) {
+    Direction = newDirection;
+    const bool counts = RollTime > kRollTimeBeforeHits;
+    if (counts) ++WallHits;
+    // On the bottom row a grid wall wears the snowball out at once; a screen edge only
+    // once its hits count.
+    if (row == kBottomRollRow && (gridWall || counts)) WallHits = kWornOutHits;
+    if (WallHits < kWornOutHits) (*kCollideSounds[GameRand() % 4])->Play(false);
+}
+
+void Monster::FollowSlope() {
+    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx);
+    if (floor.kind == FloorUnderFeet::Kind::Slope) {
+        // On a slope the feet follow its surface.
+        GroundY = floor.y;
+        GroundType = floor.groundType;
+        FootY = GroundY;
+    } else if (floor.kind == FloorUnderFeet::Kind::Block) {
+        GroundY = floor.y;
+        if (FootY < GroundY) FootY = GroundY;
+        GroundType = 0;
+    }
+    posy = FootY - Height;
+}
+
+void Monster::ApplyGravity(double dt) {
+    double gravity = kArrivalGravity, maxFall = kArrivalMaxFall;
+    if (bFrozen) {
+        gravity = BigSnowballParams.vy_fall;
+        maxFall = BigSnowballParams.vy_maxfall;
+    } else if (bArrived) {
+        gravity = vy_fall;
+        maxFall = vy_maxfall;
+    }
+    if (vy < maxFall) {
+        vy += dt * gravity;
+        if (vy > maxFall) vy = maxFall;
+    }
+}
+
+void Monster::MoveVertically(double dt) {
+    const double d = dt * vy;
+    if (FootY > GroundY) {
+        // Already below the ground line.
+        if (d > 0.0) FootY += d;
+    } else if (GroundY <= FootY + d && vy > 0.0) {
+        FootY = GroundY;
+        posy = FootY - Height;
+        column = GridColumnAt(posx);
+        row = BodyRowAt(FootY);
+        if (bFrozen && vy == BigSnowballParams.vy_maxfall && GroundType == 0) {
+            // A big snowball that fell at full speed bounces once.
+            vy = -BigSnowballParams.vy_jump;
+        } else {
+            if (bFrozen) {
+                vy = BigSnowballParams.vy_startfall;
+            } else {
+                if (bInAir) Landed();
+                vy = vy_startfall;
+            }
+            OnGround = 1;
+            if (bInAir) bActionAnim = 0;
+            bInAir = 0;
+        }
+    } else if (d > 0.0) {
+        OnGround = 0;
+        FootY += d;
+    }
+    if (d < 0.0) {
+        OnGround = 0;
+        FootY += d;
+    }
+    if (OnGround && GroundY < FootY) FootY = GroundY;
+    posy = FootY - Height;
+}
+
+void Monster::FindGround() {
+    if (FootY <= kHighestFeet || FootY >= kLowestFeet) {
+        GroundY = kNoGround;
+        return;
+    }
+    // Down the centre column: the first ground with an empty cell above it. Before the
+    // arrival the rows above the start row are passed.
+    int candidate = 0;
+    const double dx = posx - (column * kCellSize - kCellSize);
+    for (int p = static_cast<int>(FootY) + 39; p <= kLastGroundProbe; ++p) {
+        const int r = p / kCellSize;
+        if (bArrived || r >= StartRow) ProbeCellGround(GetBlock(column, r), r, dx, candidate, GroundType);
+        if (candidate >= FootY && GetBlock(column, r - 1) == kEmptyCell) {
+            GroundY = candidate;
+            return;
+        }
+    }
+    GroundY = kNoGround;
+}

@@ -1,0 +1,97 @@
+#include "monsters/RedMonster.h"
+
+#include "gamedata/Level.h"
+#include "gamedata/Parameters.h"
+#include "gamedata/TextureTables.h"
+
+namespace {
+
+// After a turn the walk resumes on this frame, the run and the roll from the start.
+constexpr double kWalkResumeFrame = 5.0;
+
+const MonsterSets kRedSets = {&RedMonsterTextures.Fall, &RedMonsterTextures.Air_up, &RedMonsterTextures.Jump,
+                              &RedMonsterTextures.Turn, &RedMonsterTextures.Wet,    &RedMonsterTextures.Frozen};
+
+// The two records of a pair, in the order the kind's table keeps them.
+AnimPair LeftFirst(const AnimParams* first) { return {first[0], first[1]}; }
+AnimPair RightFirst(const AnimParams* first) { return {first[1], first[0]}; }
+
+}  // namespace
+
+RedMonster::RedMonster(double x, double y, int facing, int rollOnSlopes, int rollAtHero)
+    : Monster(MonsterKind::Red, x, y, facing, RedMonsterParams.CollideRect_Width, RedMonsterParams.CollideRect_Height,
+              kRedSets),
+      bRollOnSlopes(rollOnSlopes),
+      bRollAtHero(rollAtHero) {}
+
+HRESULT RedMonster::Init() {
+    const RedMonsterParameters& p = RedMonsterParams;
+    CopyCommonKeys(p);
+    vx_run_ground = p.vx_run_ground;
+    vx_walk_ground = p.vx_walk_ground;
+    vx_roll_ground = p.vx_roll_ground;
+
+    const AnimParams* anims = RedMonsterAnims;
+    Run = LeftFirst(anims + RedMonsterAnim::Run);
+    Walk = LeftFirst(anims + RedMonsterAnim::Walk);
+    Fall = RightFirst(anims + RedMonsterAnim::Fall);
+    Jump = RightFirst(anims + RedMonsterAnim::Jump);
+    Turn = anims[RedMonsterAnim::Turn];
+    AirUp = RightFirst(anims + RedMonsterAnim::AirUp);
+    FrozenAnim = RightFirst(anims + RedMonsterAnim::Frozen);
+    KnockAnim = RightFirst(anims + RedMonsterAnim::Knock);
+    Wet = RightFirst(anims + RedMonsterAnim::Wet);
+    DeadAnim = RightFirst(anims + RedMonsterAnim::Dead);
+    Roll = RightFirst(anims + RedMonsterAnim::Roll);
+    Arrive();
+    return 0;
+}
+
+void RedMonster::Decide() {
+    const int c = column, r = row, hr = HeroRow;
+    if (bRollOnSlopes) UpdateRollState();
+    // Up through the platform directly above, onto its free top.
+    const bool canJumpUp = GetBlock(c, r - 1) == kBlockCell && GetBlock(c, r - 2) == kEmptyCell && OnGround &&
+                           GroundType == 0 && !bRoll;
+    // Rolling on slopes alone, it also follows the hero onto its own row.
+    const bool heroHigher = bRollOnSlopes && !bRollAtHero ? hr <= r : hr < r;
+    SetAction(heroHigher && canJumpUp ? MonsterAction::JumpUp : Direction);
+}
+
+void RedMonster::UpdateRollState() {
+    if (GroundType == 1 || GroundType == 2) bRoll = 1;
+    if (bRollAtHero && GroundType == 0 && row == HeroRow) bRoll = 1;
+    // A ledge edge ahead ends the roll: it walks or runs off.
+    if (bRoll && GroundType == 0) {
+        const bool ledgeAhead = (Direction == MonsterAction::Right && GetBlock(column + 1, row + 1) == kEmptyCell) ||
+                                (Direction == MonsterAction::Left && GetBlock(column - 1, row + 1) == kEmptyCell);
+        if (ledgeAhead) bRoll = 0;
+    }
+    if (!OnGround) bRoll = 0;
+}
+
+MonsterGait RedMonster::CurrentGait() {
+    if (bRoll) return {&Roll, &RedMonsterTextures.Roll, vx_roll_ground};
+    if (bWalk) return {&Walk, &RedMonsterTextures.Walk, vx_walk_ground};
+    return {&Run, &RedMonsterTextures.Run, vx_run_ground};
+}
+
+void RedMonster::PrepareGaits(bool turning) {
+    if (turning || bRoll) {
+        Run.Rewind();
+        Walk.SetFrame(kWalkResumeFrame);
+        if (turning) Roll.Rewind();
+    } else if (bWalk) {
+        Run.Rewind();
+        Roll.Rewind();
+    } else {
+        Walk.SetFrame(kWalkResumeFrame);
+        Roll.Rewind();
+    }
+}
+
+void RedMonster::Landed() {
+    // It runs on the hero's floor and walks elsewhere; the last monster always runs.
+    bWalk = row != HeroRow ? 1 : 0;
+    if (bLastMonster) bWalk = 0;
+}
