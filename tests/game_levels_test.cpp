@@ -10,15 +10,17 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/GameState.h"
 #include "gamedata/PackManager.h"
-#include "support/HeroReach.h"
+#include "support/LevelStepper.h"
 #include "support/LevelCheck.h"
 #include "support/Scratch.h"
 
@@ -68,39 +70,58 @@ protected:
     }
     void TearDown() override {
         packs.reset();
-        finder.reset();
+        stepper.reset();
     }
 
-    // The hero's reach in a layout (its tiles and start), stepped once for the three
-    // difficulties that share it and kept for the suite's other tests.
-    const test::HeroReach& ReachOf(const LevelRecord& level) {
-        std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns> key{};
+    // A layout (its tiles and start), shared by the three difficulties.
+    using Layout = std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns>;
+    static Layout LayoutOf(const LevelRecord& level) {
+        Layout key{};
         for (int r = 0; r < kLevelRows; ++r)
             for (int c = 0; c < kLevelColumns; ++c) {
                 key[static_cast<std::size_t>(r * kLevelColumns + c)] = level.Tile(r, c);
                 key[static_cast<std::size_t>((kLevelRows + r) * kLevelColumns + c)] = level.Object(r, c) == 5;
             }
+        return key;
+    }
+
+    // The hero's reach in a layout, stepped once and kept for the suite's other tests.
+    const test::HeroReach& ReachOf(const LevelRecord& level) {
+        const Layout key = LayoutOf(level);
         auto found = reaches.find(key);
-        if (found == reaches.end()) found = reaches.emplace(key, Finder().Find(level)).first;
+        if (found == reaches.end()) found = reaches.emplace(key, Stepper().FindHeroReach(level)).first;
         return found->second;
     }
 
-    // The hero's settings and sounds are globals, reset after every test: the finder
-    // that needs them lives for one test at most.
-    test::HeroReachFinder& Finder() {
-        if (!finder) finder = std::make_unique<test::HeroReachFinder>();
-        return *finder;
+    // Where the game's monster placed in `cell` lands, stepped once for each layout.
+    std::optional<Cell> MonsterLanding(const LevelRecord& level, Cell cell) {
+        const auto key = std::make_pair(LayoutOf(level), cell);
+        auto found = landings.find(key);
+        if (found == landings.end()) found = landings.emplace(key, Stepper().MonsterLanding(level, cell)).first;
+        return found->second;
     }
 
-    static void TearDownTestSuite() { reaches.clear(); }
+    // The settings and sounds are globals, reset after every test: the stepper that
+    // needs them lives for one test at most.
+    test::LevelStepper& Stepper() {
+        if (!stepper) stepper = std::make_unique<test::LevelStepper>();
+        return *stepper;
+    }
+
+    static void TearDownTestSuite() {
+        reaches.clear();
+        landings.clear();
+    }
 
     test::ScratchDir scratch;
     std::unique_ptr<PackManager> packs;
-    std::unique_ptr<test::HeroReachFinder> finder;
-    static std::map<std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns>, test::HeroReach> reaches;
+    std::unique_ptr<test::LevelStepper> stepper;
+    static std::map<Layout, test::HeroReach> reaches;
+    static std::map<std::pair<Layout, Cell>, std::optional<Cell>> landings;
 };
 
-std::map<std::array<std::uint16_t, 2 * kLevelRows * kLevelColumns>, test::HeroReach> GameLevelsTest::reaches;
+std::map<GameLevelsTest::Layout, test::HeroReach> GameLevelsTest::reaches;
+std::map<std::pair<GameLevelsTest::Layout, Cell>, std::optional<Cell>> GameLevelsTest::landings;
 
 std::string Name(int d, int stage, std::size_t level) {
     return std::string(kDifficultyNames[d]) + " stage " + std::to_string(stage) + " level " + std::to_string(level);
@@ -163,12 +184,16 @@ void CheckCommon(const LevelRecord& level, Faults& faults, const test::HeroReach
     }
 }
 
-void CheckMonsters(const LevelRecord& level, Faults& faults, const test::HeroReach& reach) {
+// Where the monster placed in a cell lands.
+using Landing = std::function<std::optional<Cell>(Cell)>;
+
+void CheckMonsters(const LevelRecord& level, Faults& faults, const test::HeroReach& reach, const Landing& land) {
     const Cell start = test::ObjectCells(level, IsHero)[0];
     bool onStartFloor = false;
     for (const Cell& m : test::ObjectCells(level, IsMonster)) {
+        // A Bird falls through slopes until it is first hit.
         const int kind = test::MonsterKindOf(level.Object(m.first, m.second));
-        const auto landing = test::DropLanding(level, m, kind != kBirdKind);
+        const auto landing = kind == kBirdKind ? test::DropLanding(level, m, false) : land(m);
         if (!landing) {
             faults.Add("monster " + Where(m) + " falls for ever");
             continue;
@@ -190,7 +215,7 @@ void CheckMonsters(const LevelRecord& level, Faults& faults, const test::HeroRea
         faults.Add("a monster lands on the hero's floor and he has no way off it");
 }
 
-void CheckOrdinary(const LevelRecord& level, Faults& faults, const test::HeroReach* reach) {
+void CheckOrdinary(const LevelRecord& level, Faults& faults, const test::HeroReach* reach, const Landing& land) {
     CheckCommon(level, faults, reach);
     if (!test::ObjectCells(level, IsBoss).empty()) faults.Add("has a boss");
     const auto monsters = test::ObjectCells(level, IsMonster);
@@ -203,7 +228,7 @@ void CheckOrdinary(const LevelRecord& level, Faults& faults, const test::HeroRea
         else if (reach && !reach->spots.Has(m))
             faults.Add("level-end point " + Where(m) + " is out of the hero's reach");
     }
-    if (reach && reach->entered && faults.list.empty()) CheckMonsters(level, faults, *reach);
+    if (reach && reach->entered && faults.list.empty()) CheckMonsters(level, faults, *reach, land);
 }
 
 // Floors (blocks with an open cell above) in one column, top to bottom.
@@ -304,7 +329,7 @@ TEST_F(GameLevelsTest, OrdinaryLevelsArePlayable) {
             for (std::size_t l = 0; l + 1 < pack.size(); ++l) {
                 const test::HeroReach* reach = Stepped(s, l) ? &ReachOf(pack[l]) : nullptr;
                 Faults faults;
-                CheckOrdinary(pack[l], faults, reach);
+                CheckOrdinary(pack[l], faults, reach, [&](Cell m) { return MonsterLanding(pack[l], m); });
                 Report(Name(d, s, l), pack[l], faults, reach);
             }
         }
@@ -398,7 +423,7 @@ TEST_F(GameLevelsTest, DemoLevelsShowEveryWorldAndKeepHeroAndMonstersApart) {
         for (const Cell& m : monsters) {
             const int code = level.Object(m.first, m.second);
             if (code != 6 && code != 7) faults.Add("monster " + Where(m) + " is not a plain walker");
-            const auto landing = test::DropLanding(level, m);
+            const auto landing = MonsterLanding(level, m);
             if (!landing) {
                 faults.Add("monster " + Where(m) + " falls for ever");
                 continue;
@@ -409,7 +434,7 @@ TEST_F(GameLevelsTest, DemoLevelsShowEveryWorldAndKeepHeroAndMonstersApart) {
                 for (int dr = -1; dr <= 1; ++dr)
                     for (int dc = -1; dc <= 1; ++dc) near.push_back({a.first + dr, a.second + dc});
         }
-        const test::HeroReach hero = Finder().Find(level, near);
+        const test::HeroReach hero = Stepper().FindHeroReach(level, near);
         if (!hero.entered) faults.Add("the hero's entry does not end standing");
         for (const Cell& cell : near)
             if (hero.spots.Has(cell)) {

@@ -2,7 +2,7 @@
 // Reading the game's own levels for the level check: the cells of the object and
 // marker layers, where monsters and bonus boxes come down, a rough model of where a
 // walking monster can go (for the demo levels, whose monsters must never meet the
-// hero), and a picture for failure messages. Where the hero can go is HeroReach.h.
+// hero), and a picture for failure messages. Where the hero can go is LevelStepper.h.
 
 #include <optional>
 #include <set>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gamedata/LevelRecord.h"
-#include "support/HeroReach.h"
+#include "support/LevelStepper.h"
 
 namespace test {
 
@@ -31,11 +31,12 @@ bool IsSlopeTile(int code);
 // A cell where a walker stands: open on a block, or on a slope.
 bool IsSpot(const LevelRecord& level, int row, int column);
 
-// Where something dropped in above `cell` comes to stand, as a monster and a bonus box
-// come down: from 560 px above it, through every platform above its own row, onto the
-// first floor at or below it in its column, or out at the bottom and in again at the
-// top when there is none. Nothing when it never lands. A Bird that no snowball has hit
-// yet falls through slopes (`slopesCarry` false).
+// Where something dropped in above `cell` comes to stand, as a bonus box comes down (and
+// a monster: LevelStepper steps the game's own): from 560 px above it, through every
+// platform above its own row, onto the first floor at or below it in its column, or out
+// at the bottom and in again at the top when there is none. Nothing when it never
+// lands. A Bird that no snowball has hit yet falls through slopes (`slopesCarry`
+// false).
 std::optional<Cell> DropLanding(const LevelRecord& level, Cell cell, bool slopesCarry = true);
 
 // The level's bonus-box points as the game lists them, each as the cell a box drops

@@ -1,5 +1,7 @@
 #pragma once
-// Where the hero can get in a level, found by stepping the game's own Hero over it with
+// The game's own hero and monsters stepped over a level, for the level check.
+//
+// Where the hero can get in a level is found by stepping the game's Hero over it with
 // the keyboard: he enters to his start cell, walks each floor he lands on to both its
 // ends, walks off its ledges and jumps from points along it with the keys held the ways
 // a player holds them (straight up, across, a short hop, steering once over a platform;
@@ -18,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -60,18 +63,23 @@ struct HeroReach {
     long lastFind = 0;
 };
 
-// Steps the game's Hero; owns what he needs around him while it lives: his settings
-// from the run folder, the sounds and the test keyboard. The level grids and the time
-// step are set for each search and cleared again at the end.
-class HeroReachFinder {
+// Steps the game's Hero and monsters; owns what they need around them while it lives:
+// the settings and records from the run folder, the sounds and the test keyboard. The
+// level grids and the time step are set for each search and cleared again at the end.
+class LevelStepper {
 public:
-    HeroReachFinder();
-    ~HeroReachFinder();
-    HeroReachFinder(const HeroReachFinder&) = delete;
-    HeroReachFinder& operator=(const HeroReachFinder&) = delete;
+    LevelStepper();
+    ~LevelStepper();
+    LevelStepper(const LevelStepper&) = delete;
+    LevelStepper& operator=(const LevelStepper&) = delete;
 
-    HeroReach Find(const LevelRecord& level);
-    HeroReach Find(const LevelRecord& level, const std::vector<Cell>& targets);
+    HeroReach FindHeroReach(const LevelRecord& level);
+    HeroReach FindHeroReach(const LevelRecord& level, const std::vector<Cell>& targets);
+
+    // Where a monster placed in `cell` comes to stand: the game's Red dropped in from
+    // 560 px above it and stepped until it has arrived on a floor (every kind arrives
+    // the same way). Nothing when it has not landed after a long fall.
+    std::optional<Cell> MonsterLanding(const LevelRecord& level, Cell cell);
 
 private:
     struct Environment;

@@ -1,4 +1,4 @@
-#include "support/HeroReach.h"
+#include "support/LevelStepper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/Random.h"
 #include "gamedata/Controls.h"
 #include "gamedata/Level.h"
+#include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "monsters/RedMonster.h"
 #include "support/GameFixtures.h"
+#include "support/MonsterFixtures.h"
 #include "support/ShippedData.h"
 
 namespace test {
@@ -29,7 +33,7 @@ std::set<Cell> CellSet::Cells() const {
     return cells;
 }
 
-struct HeroReachFinder::Environment {
+struct LevelStepper::Environment {
     GameSounds sounds;
     TestControls controls;
 };
@@ -42,6 +46,8 @@ constexpr int kNever = 1 << 20;
 constexpr int kLongestTry = 400;
 constexpr int kLongestWalk = 1000;
 constexpr int kLongestEntry = 3000;
+constexpr int kLongestDrop = 2000;
+constexpr unsigned kMonsterSeed = 7;
 // The jumps along a floor start this far apart.
 constexpr double kJumpSpacing = 10.0;
 
@@ -333,16 +339,17 @@ private:
 
 }  // namespace
 
-HeroReachFinder::HeroReachFinder() {
+LevelStepper::LevelStepper() {
     {
         RunFolder run;
         LoadShippedHeroSettings();
+        LoadShippedRecords();
     }
     environment = std::make_unique<Environment>();
     bDemoMode = 0;
 }
 
-HeroReachFinder::~HeroReachFinder() {
+LevelStepper::~LevelStepper() {
     environment.reset();
     fStepTime = 0.0;
     bHeroAppearing = 0;
@@ -353,9 +360,9 @@ HeroReachFinder::~HeroReachFinder() {
     BonusBoxPoints.clear();
 }
 
-HeroReach HeroReachFinder::Find(const LevelRecord& level) { return Find(level, FloorCells(level)); }
+HeroReach LevelStepper::FindHeroReach(const LevelRecord& level) { return FindHeroReach(level, FloorCells(level)); }
 
-HeroReach HeroReachFinder::Find(const LevelRecord& level, const std::vector<Cell>& targets) {
+HeroReach LevelStepper::FindHeroReach(const LevelRecord& level, const std::vector<Cell>& targets) {
     SetLevel(level);
     Cell start{-1, -1};
     for (int r = 0; r < kLevelRows; ++r)
@@ -366,6 +373,29 @@ HeroReach HeroReachFinder::Find(const LevelRecord& level, const std::vector<Cell
     HeroReach reach = search.Run(start);
     environment->controls.ReleaseKeys();
     return reach;
+}
+
+std::optional<Cell> LevelStepper::MonsterLanding(const LevelRecord& level, Cell cell) {
+    SetLevel(level);
+    GameSrand(kMonsterSeed);
+    nClimbingMonsters = 0;
+    RedMonster red(cell.second * kCellSize + 20.0, cell.first * kCellSize + 40.0, 1, 0, 0);
+    red.Init();
+    for (int step = 0; step < kLongestDrop; ++step) {
+        if (red.bArrived && red.OnGround)
+            return Cell{static_cast<int>(std::floor((red.FootY - 1.0) / kCellSize)),
+                        static_cast<int>(std::floor(red.posx / kCellSize))};
+        // As the game steps a monster: the hero's place (far off), vx zeroed, the step,
+        // then the animate pass.
+        fStepTime = kStep;
+        red.HeroX = red.HeroY = 0.0;
+        red.HeroColumn = red.HeroRow = 0;
+        red.vx = 0.0;
+        red.Update();
+        bDrawPass = 0;
+        red.Draw();
+    }
+    return std::nullopt;
 }
 
 }  // namespace test
