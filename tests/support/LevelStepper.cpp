@@ -25,14 +25,6 @@ bool CellSet::Add(Cell cell) {
     return true;
 }
 
-std::set<Cell> CellSet::Cells() const {
-    std::set<Cell> cells;
-    for (int r = 0; r < kLevelRows; ++r)
-        for (int c = 0; c < kLevelColumns; ++c)
-            if (Has({r, c})) cells.insert({r, c});
-    return cells;
-}
-
 struct LevelStepper::Environment {
     GameSounds sounds;
     TestControls controls;
@@ -218,7 +210,6 @@ private:
         hero.Update();
         bDrawPass = 0;
         hero.Draw(0, 1);
-        ++reach.steps;
     }
 
     // The targets he has not stood in yet.
@@ -232,7 +223,7 @@ private:
         return unvisited;
     }
 
-    // The spot not jumped from yet that lies nearest to a floor cell not stood on.
+    // The spot not jumped from yet that lies nearest to a target not stood on.
     std::size_t NearestSpot(const std::vector<bool>& jumped) {
         std::size_t best = jumpSpots.size();
         double bestDistance = 0.0;
@@ -316,14 +307,10 @@ private:
         for (; step < kLongestTry; ++step) {
             Step(hero, DirectionAt(keys, step), false);
             if (hero.OnGround && !hero.bJumping) {
-                if (!reach.spots.Has(StandingCell(hero))) {
-                    landings.push_back(hero);
-                    reach.lastFind = reach.steps;
-                }
+                if (!reach.spots.Has(StandingCell(hero))) landings.push_back(hero);
                 return;
             }
         }
-        reach.endlessFalls.insert(StandingCell(hero).second);
     }
 
     TestControls& controls;

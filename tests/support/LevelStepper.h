@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -38,7 +37,6 @@ public:
     // True when the cell was not in the set.
     bool Add(Cell cell);
     int Count() const { return count; }
-    std::set<Cell> Cells() const;
 
     static bool InLayer(Cell cell) {
         return cell.first >= 0 && cell.first < kLevelRows && cell.second >= 0 && cell.second < kLevelColumns;
@@ -56,11 +54,6 @@ struct HeroReach {
     Cell entryCell{-1, -1};
     CellSet spots;       // every cell he stood in
     CellSet startFloor;  // the cells he walks to from his start without leaving the ground
-    // Columns where he fell without ever landing (he can steer out, but a fall that
-    // never ends is worth knowing about).
-    std::set<int> endlessFalls;
-    long steps = 0;  // time steps of the hero, for the cost of the search
-    long lastFind = 0;
 };
 
 // Steps the game's Hero and monsters; owns what they need around them while it lives:
