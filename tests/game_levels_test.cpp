@@ -44,18 +44,8 @@ constexpr int kThrowCells = 4;
 constexpr int kLeastDifference = 40;
 
 // Stepping the hero over every layout takes seconds in the optimised build; under the
-// sanitizers a sample of the layouts (one in kSanitizedSample) is stepped.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSanitizedSample = 8;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSanitizedSample = 8;
-#else
-constexpr int kSanitizedSample = 1;
-#endif
-#else
-constexpr int kSanitizedSample = 1;
-#endif
+// sanitizers one layout in four is stepped.
+constexpr int kSanitizedSample = POMKA_SANITIZED ? 4 : 1;
 
 // The packs load afresh for every test (in a few milliseconds): a PackManager saves the
 // player data into the working directory when it goes, so it must go inside its scratch
