@@ -44,23 +44,6 @@ std::vector<std::string> RedsOnTheFloor(int count) {
 class GameMonstersTest : public test::GameOnShippedData {
 protected:
     RedMonster& RedAt(std::size_t i) { return *static_cast<RedMonster*>(game.Monsters[i]); }
-    // Frames until every monster has dropped in and the hero has landed.
-    void Arrive() {
-        Land();
-        for (int i = 0; i < 300; ++i) {
-            bool landed = true;
-            for (std::size_t m = 0; m < game.Monsters.size(); ++m)
-                landed = landed && game.Monsters[m]->bArrived && game.Monsters[m]->OnGround;
-            if (landed) return;
-            Frames(1);
-        }
-        FAIL() << "the monsters did not land";
-    }
-    void Freeze(Monster& m) {
-        m.FreezeLevel = m.Freeze_Max;
-        Frames(2);
-        ASSERT_EQ(m.bFrozen, 1);
-    }
 };
 
 TEST_F(GameMonstersTest, ObjectCodesPlaceRedsInReadingOrder) {

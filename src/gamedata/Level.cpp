@@ -112,6 +112,53 @@ bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundTyp
     }
 }
 
+int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType) {
+    if (footY <= 0.0 || footY >= kLowestFeet) return kNoGround;
+    int candidate = 0;
+    const double dx = x - (column * kCellSize - kCellSize);
+    for (int p = static_cast<int>(footY) + 39; p <= kLastGroundProbe; ++p) {
+        const int r = p / kCellSize;
+        if (r >= firstRow) ProbeCellGround(BlockAt(level, column, r), r, dx, candidate, groundType);
+        if (candidate >= footY && BlockAt(level, column, r - 1) == kEmptyCell) return candidate;
+    }
+    return kNoGround;
+}
+
+namespace {
+
+// The sweeps end at these pixels.
+constexpr int kSweepRightEnd = 799;
+constexpr int kSweepLeftEnd = 1;
+
+}  // namespace
+
+SideObstacle FindSideObstacle(const TileGrid& level, int probe, double footY, bool onGround, bool right) {
+    const int r = FeetRowAt(footY);
+    const int cellTop = r * kCellSize - kCellSize;
+    if (right) {
+        // In the air a wall is met at the row of the feet themselves.
+        const int r2 = onGround ? r : static_cast<int>((footY + 40.0) * 0.025);
+        for (;; ++probe) {
+            const int c = (probe + 40) / kCellSize;
+            if (BlockAt(level, c, r) == kDiagRlUp)
+                return {SideObstacle::Kind::Slope, static_cast<int>(c * kCellSize - (footY - cellTop))};
+            if (BlockAt(level, c, r2) == kBlockCell && BlockAt(level, c - 1, r2) == kEmptyCell &&
+                (BlockAt(level, c, r2 - 1) == kBlockCell || BlockAt(level, c, r2 + 1) == kBlockCell))
+                return {SideObstacle::Kind::Wall, c * kCellSize - kCellSize};
+            if (probe + 1 >= kSweepRightEnd) return {};
+        }
+    }
+    for (;; --probe) {
+        const int c = (probe + 41) / kCellSize;
+        if (BlockAt(level, c, r) == kDiagLrUp)
+            return {SideObstacle::Kind::Slope, static_cast<int>(footY - cellTop + (c * kCellSize - kCellSize)) + 1};
+        if (BlockAt(level, c, r) == kBlockCell && BlockAt(level, c + 1, r) == kEmptyCell &&
+            (BlockAt(level, c, r - 1) == kBlockCell || BlockAt(level, c, r + 1) == kBlockCell))
+            return {SideObstacle::Kind::Wall, c * kCellSize};
+        if (probe - 1 < kSweepLeftEnd) return {};
+    }
+}
+
 FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x) {
     const double dx = x - (column * kCellSize - kCellSize);
     // A rising slope wins over a falling one, the body's own cell over the one below.

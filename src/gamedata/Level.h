@@ -111,12 +111,36 @@ inline constexpr int kNoGround = 1539;
 // with its feet at kWrapFootY.
 inline constexpr double kWrapDepth = 570.0;
 inline constexpr double kWrapFootY = -10.0;
+// A walker's centre stays within these x.
+inline constexpr double kWalkerLeftX = 21.0;
+inline constexpr double kWalkerRightX = 779.0;
 
 // What a ground probe finds in a cell of grid row `row`, `dx` pixels right of the
 // cell's left edge: a block its top (ground type 0), a slope its surface there (1 for
 // the rising slope 5, 2 for the falling slope 3), an empty cell no ground (0, type 0).
 // The hanging diagonals give nothing and leave both as they were (false).
 bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundType);
+
+// The ground line a walker at x with its feet at footY finds below it in grid column
+// `column` of `level`: the first ground (as ProbeCellGround gives it) at or below the
+// feet that has an empty cell above it, rows above `firstRow` passed over; kNoGround
+// when there is none, and for feet at or above the top of the screen or at kLowestFeet
+// and below. groundType follows every cell the probe reads.
+int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType);
+
+// What the pixel sweep of a walker moving sideways from pixel x `probe` meets first,
+// with its feet at footY: a slope rising towards it at foot height (5 to the right, 3
+// to the left) and the x where its surface meets the feet; or the face of a wall (a
+// block reached from an empty cell, with a block above or below it: a lone block is
+// no wall) and the x of that face. The row of the wall test is that of the pixel just
+// above the feet, or of the feet themselves for one in the air moving right. Nothing
+// up to the screen's edge gives None.
+struct SideObstacle {
+    enum class Kind { None, Slope, Wall };
+    Kind kind = Kind::None;
+    int x = 0;
+};
+SideObstacle FindSideObstacle(const TileGrid& level, int probe, double footY, bool onGround, bool right);
 
 // The floor under the feet of someone on the ground at x whose body is in cell (column,
 // row) of `level`: a slope in that cell or the one below, whose surface the feet follow,

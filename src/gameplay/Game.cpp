@@ -12,6 +12,7 @@
 #include "gameplay/ParticleManager.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "hero/Snowball.h"
 #include "platform/clock.h"
 
 namespace {
@@ -160,7 +161,7 @@ void Game::Draw() {
     Ghosts.DrawEach();
     pClock.DrawIfPresent();
     Bonuses.DrawEach();
-    // Not yet built: every snowball through Snowball::Draw.
+    for (std::size_t i = 0; i < Snowballs.size(); ++i) Snowballs[i]->Draw(1, 0);
     Fireballs.DrawEach();
     FireSplinters.DrawEach();
     Bubbleballs.DrawEach();

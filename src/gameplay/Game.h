@@ -111,6 +111,28 @@ public:
     // generator; null, drawing nothing, when the level has none.
     static const GridPoint* PickBonusBoxPoint();
 
+    // The snowball rules, each once a step in its place of the step (GameSnowballs.cpp,
+    // GamePushing.cpp, GameRolling.cpp, the bumps in GameMonsters.cpp). Every thrown
+    // snowball flies and freezes the first monster whose box holds its centre; a
+    // monster frozen full is a big snowball.
+    void UpdateSnowballs();
+    // Whether the hero pushes a big snowball at rest: he walks into one he touches (its
+    // box widened by 2 px a side), or one in the air touches him.
+    void CheckHeroPush();
+    // Walking monsters that meet turn away from each other; every monster starts the
+    // step without sideways speed.
+    void CheckMonsterBumps();
+    // The big snowballs at rest that the hero pushes, with the rows they touch, those
+    // that overlap drifting apart and those held on a slope, his load; then the rolling
+    // snowballs that set resting ones rolling.
+    void UpdateRollingSnowballs();
+    // Every monster a rolling snowball touches is knocked out, for the snowball's score,
+    // and flies off as a KnockedMonster; so is every monster marked otherwise.
+    void CheckRollingSnowballHits();
+    // Points to the score, with their popup at the object at (x, y) placed by the popup
+    // rule.
+    void AwardPoints(int points, double x, double y);
+
     // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
     // lists. A dead boss falls into the pieces of its picture and two showers of ice
     // splinters; the mask boss one mask at a time (side 0 left, 1 right, any other
@@ -167,12 +189,37 @@ private:
     void RunStep(double length);
     void UpdateDyingHero();
     // The monsters' side of a step (GameMonsters.cpp).
-    void CheckMonsterBumps();
     void CountClimbingMonsters();
     // Steps every monster; the one monster left is told it is the last.
     void StepMonsters();
     void BlockHeroWithSnowballs();
+    // The hero's fire request kicks the first big snowball at rest on the ground that he
+    // touches, or else throws a snowball.
     void TakeThrowRequest();
+    bool KickSnowball();
+    void ThrowSnowball();
+    // The freezing of the first monster the snowball hits, for 10 points while it is
+    // not yet a big snowball.
+    void HitMonstersWith(Snowball& snowball);
+    // The pushing phases of UpdateRollingSnowballs, in their order.
+    void TouchSnowballs();
+    void SpreadAlongRows();
+    void SeparateSnowballs();
+    void HoldOnSlopes();
+    void ShareLoad();
+    // The rolling phase: a rolling snowball that meets one at rest bounces back and
+    // sends it rolling the other way.
+    void RollIntoSnowballs();
+    void KnockOutMarkedMonsters();
+    // Knocked monsters that have finished burst into ice splinters; the others fly on.
+    void UpdateKnockedMonsters();
+    // Big snowballs worn out by their wall hits burst, throwing out a rider.
+    void BurstWornOutSnowballs();
+    // The hero's push speed: his walking speed, or his running speed with the Speed
+    // bonus.
+    double PushSpeed() const;
+    // A big snowball's box widened sideways as far as the hero's kick and push reach.
+    static RECT KickReach(RECT box);
     void AwardLevelClearBonus();
     void CheckLevelEnd();
     void AnimatePass();

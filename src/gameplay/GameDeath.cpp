@@ -45,9 +45,7 @@ void Game::CheckHeroDeath() {
         // In god mode his touch knocks a monster out (in this step's knock-out pass).
         if (!hero.bBlinking && hero.bGodMode && !m.bFrozen && RectsOverlap(hero.CollideRect, m.CollideRect)) {
             m.bHitByRoller = 1;
-            nScore += kGodTouchScore;
-            // Not yet built: the "2000" popup at the monster's posx and posy (PlacePopupY),
-            // appended to ScorePopups.
+            AwardPoints(kGodTouchScore, m.posx, m.posy);
         }
     }
     if (vulnerable) {

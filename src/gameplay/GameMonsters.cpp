@@ -1,20 +1,38 @@
 // The game's rules around its monsters in one step: every monster starts the step
-// without sideways speed, the count of monsters on a random climb, the monster step
+// without sideways speed and walkers that meet turn round, the count of monsters on a
+// random climb, the monster step
 // itself with the hero riding inside a big snowball, and the big snowballs at rest that
 // block the hero.
 
 #include "gamedata/Level.h"
+#include "gamedata/TextureTables.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
 #include "monsters/Monster.h"
 
 void Game::CheckMonsterBumps() {
-    // Only the monster's own step or a push gives it a sideways speed.
-    for (std::size_t i = 0; i < Monsters.size(); ++i) {
-        Monsters[i]->vx = 0.0;
-        // Not yet built: walking monsters that meet turn round (both on the ground,
-        // neither frozen, wet, rolling, flying nor a Bird).
+    // Two walkers on the ground, neither hit nor rolling nor flying, and never a Bird.
+    auto walks = [](const Monster& m) {
+        return m.FreezeLevel == 0.0 && m.OnGround && !m.bRoll && !m.bFlying && m.Kind != MonsterKind::Bird;
+    };
+    for (std::size_t a = 0; a < Monsters.size(); ++a) {
+        Monster& i = *Monsters[a];
+        // Only the monster's own step or a push gives it a sideways speed.
+        i.vx = 0.0;
+        for (std::size_t b = 0; b < Monsters.size(); ++b) {
+            Monster& j = *Monsters[b];
+            if (&i == &j || !walks(i) || !walks(j) || i.bWet || !RectsOverlap(i.CollideRect, j.CollideRect)) continue;
+            // Each turns away from the other; its next decision walks that way.
+            if (i.posx > j.posx) {
+                if (i.Direction == MonsterAction::Left) i.Direction = MonsterAction::Right;
+            } else if (i.posx < j.posx) {
+                if (i.Direction == MonsterAction::Right) i.Direction = MonsterAction::Left;
+            } else {
+                i.Direction = MonsterAction::Right;
+                j.Direction = MonsterAction::Left;
+            }
+        }
     }
 }
 
@@ -54,7 +72,7 @@ void Game::BlockHeroWithSnowballs() {
     if (hero.bFinished || hero.bInSnowball) return;
     for (std::size_t i = 0; i < Monsters.size(); ++i) {
         const Monster& monster = *Monsters[i];
-        if (!monster.bFrozen || monster.bRolling) continue;
+        if (!monster.IsSnowballAtRest()) continue;
         hero.BlockRects.push_back(monster.CollideRect);
         hero.BlockLeft.push_back(monster.OnWallLeft);
         hero.BlockRight.push_back(monster.OnWallRight);

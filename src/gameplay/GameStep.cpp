@@ -73,13 +73,13 @@ void Game::RunStep(double length) {
 
     UpdateDyingHero();
     if (!pHero->bFinished && !pHero->bInSnowball) {
-        // Not yet built: his pushing (CheckHeroPush).
+        CheckHeroPush();
         CheckHeroDeath();
     }
     // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
     CheckMonsterBumps();
-    // Not yet built: the pushed and rolling snowballs (UpdateRollingSnowballs) and what
-    // they knock out (CheckRollingSnowballHits).
+    UpdateRollingSnowballs();
+    CheckRollingSnowballHits();
     CountClimbingMonsters();
     // Not yet built: the ghosts, which chase the hero, leave when he is dead and are
     // removed when finished.
@@ -98,20 +98,16 @@ void Game::RunStep(double length) {
     // -100 or 900 on row 13) are removed.
     // Not yet built: the thrown minions that landed become a BossMonster per boss
     // present (the facing drawn first), then the others fly on.
-    // Not yet built: the knocked monsters that finished drop their bonus (DropBonus), burst
-    // into ice splinters (BurstIceSplinters at their posx, posy) with sndFrozen_Explode
-    // and are removed; the others fly on.
+    UpdateKnockedMonsters();
     BlockHeroWithSnowballs();
 
     TakeThrowRequest();
 
-    // Not yet built: the snowballs (UpdateSnowballs; one that hits a landed bonus box
-    // bursts it through BurstBonusBox at the box's posx, posy) and the monsters' shots
-    // and bombs (UpdateTornadoBullets, UpdateBomberBombs, UpdateBossBombs,
-    // UpdateMonsterShots, UpdateBubbleballs).
+    UpdateSnowballs();
+    // Not yet built: the monsters' shots and bombs (UpdateTornadoBullets,
+    // UpdateBomberBombs, UpdateBossBombs, UpdateMonsterShots, UpdateBubbleballs).
     pParticleManager.UpdateIfPresent();
-    // Not yet built: the big snowballs worn out by eight wall hits burst (BurstBigSnowball
-    // at the monster's posx, posy, sndBigSnowball_Explode), throwing out a rider.
+    BurstWornOutSnowballs();
 
     // The lists below are pruned before they are stepped: an object that finishes in
     // its step is still drawn once.
@@ -147,19 +143,6 @@ void Game::UpdateDyingHero() {
         pHero->Init();
         pHero->ResetPowerUps();
     }
-}
-
-void Game::TakeThrowRequest() {
-    Hero& hero = *pHero;
-    if (!hero.bThrowRequest || hero.bFinished || hero.bInSnowball) return;
-    // Not yet built: the kick, which takes the request first: the first big snowball at
-    // rest on the ground that the hero touches (its box widened by 2 px a side) rolls
-    // away from him, for 500 points with a popup, nKicks + 1, bKicked, ChainScore 1000
-    // and sndHero_Kick.
-    hero.bThrowRequest = 0;
-    // Not yet built: the Snowball, from (posx - 2 or posx + 2 by the facing, posy - 4)
-    // at vx_start x Range away from him and vy_start, with his Power and Range.
-    sndHero_Throw->Play(false);
 }
 
 void Game::AwardLevelClearBonus() {

@@ -11,6 +11,7 @@
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
+#include "monsters/ProjectileMotion.h"
 
 int bHeroAppearing = 0;
 
@@ -62,13 +63,6 @@ constexpr PairSource kPairSources[] = {
     {&Hero::Push, HeroAnim::Push, false},   {&Hero::Happy, HeroAnim::Happy, false},
     {&Hero::God, HeroAnim::God, false},
 };
-
-// Moves `value` toward 0 by `amount`, stopping at 0.
-double TowardZero(double value, double amount) {
-    if (value > 0.0) return value - amount > 0.0 ? value - amount : 0.0;
-    if (value < 0.0) return value + amount < 0.0 ? value + amount : 0.0;
-    return value;
-}
 
 }  // namespace
 
@@ -449,12 +443,12 @@ void Hero::SlideDownSlope() {
 void Hero::ApplyFriction() {
     const double dt = fStepTime;
     if (bGodMode) {
-        vx = TowardZero(vx, dt * kGodFriction);
-        vy = TowardZero(vy, dt * kGodFriction);
+        vx = ApplyBraking(vx, kGodFriction, dt);
+        vy = ApplyBraking(vy, kGodFriction, dt);
     } else if (OnGround) {
         vx = 0.0;
     } else {
-        vx = TowardZero(vx, dt * vx_braking);
+        vx = ApplyBraking(vx, vx_braking, dt);
     }
 }
 

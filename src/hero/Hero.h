@@ -37,6 +37,11 @@ struct HeroAction {
     double Delay = 0.0;  // time units
 };
 
+// His snowballs with the Power bonus (they freeze twice as fast) and with the Range
+// bonus (they fly further); 1.0 without.
+inline constexpr double kPowerUpPower = 2.0;
+inline constexpr double kRangeUpRange = 1.29;
+
 // The hero is on his entry flight: no death and no boss hint meanwhile.
 extern int bHeroAppearing;
 

@@ -70,6 +70,8 @@ public:
     // The grid movement of one step, and the ground probe under the centre.
     void Move();
     void FindGround();
+    // A big snowball that does not roll: the hero pushes it, kicks it and stands on it.
+    bool IsSnowballAtRest() const { return bFrozen && !bRolling; }
 
     int Kind;  // MonsterKind
     int StartRow = 0;
@@ -189,6 +191,11 @@ private:
     // The pass of Draw for one record of a pair, mirrored for the facing-left copy.
     void DrawFacing(const TextureSet* set, AnimPair& pair, double dt, int loop);
 };
+
+// A rolling big snowball is worn out by this many wall hits, and the game bursts it.
+inline constexpr int kWornOutWallHits = 8;
+// One of the four sounds of a big snowball hitting something, drawn from the generator.
+void PlaySnowballCollideSound();
 
 // The divisor of the random climb draw for a step of length dt: trunc(20000 / dt), kept
 // within 1 and INT_MAX however small the step.

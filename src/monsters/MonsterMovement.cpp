@@ -22,13 +22,6 @@
 
 namespace {
 
-// The ground probe finds nothing for feet at or above this.
-constexpr double kHighestFeet = 0.0;
-// The sideways sweeps end at these pixels, and the centre stays within the limits.
-constexpr int kSweepRightEnd = 799;
-constexpr int kSweepLeftEnd = 1;
-constexpr double kLeftLimit = 21.0;
-constexpr double kRightLimit = 779.0;
 // The arrival's gravity, whatever the kind's.
 constexpr double kArrivalGravity = 0.13;
 constexpr double kArrivalMaxFall = 6.0;
@@ -37,13 +30,14 @@ constexpr double kLowJumpFactor = 0.7;
 // A rolling snowball counts wall hits once it has rolled this long; one on the bottom
 // row is worn out by its first grid wall.
 constexpr double kRollTimeBeforeHits = 80.0;
-constexpr int kWornOutHits = 8;
 constexpr int kBottomRollRow = 13;
 
 Sound** const kCollideSounds[] = {&sndBigSnowball_Collide1, &sndBigSnowball_Collide2, &sndBigSnowball_Collide3,
                                   &sndBigSnowball_Collide4};
 
 }  // namespace
+
+void PlaySnowballCollideSound() { (*kCollideSounds[GameRand() % 4])->Play(false); }
 
 void Monster::Move() {
     const double dt = fStepTime;
@@ -112,51 +106,25 @@ void Monster::Move() {
 }
 
 void Monster::SweepRight(int probe, double d) {
-    for (;;) {
-        const int c = (probe + 40) / 40;
-        const int r = FeetRowAt(FootY);
-        if (GetBlock(c, r) == kDiagRlUp) {
-            // A slope rising at foot height: it meets the feet here.
-            MeetSlope(static_cast<int>(c * kCellSize - (FootY - (r * kCellSize - kCellSize))), d, true);
-            return;
-        }
-        const int r2 = OnGround ? r : static_cast<int>((FootY + 40.0) * 0.025);
-        const bool wall = GetBlock(c, r2) == kBlockCell && GetBlock(c - 1, r2) == kEmptyCell &&
-                          (GetBlock(c, r2 - 1) == kBlockCell || GetBlock(c, r2 + 1) == kBlockCell);
-        if (wall) {
-            const int face = c * kCellSize - kCellSize;
-            if (face >= posx && posx + d >= face - 1) StopAtWall(face - 1, true);
-            else posx += d;
-            return;
-        }
-        if (++probe >= kSweepRightEnd) {
-            posx += d;
-            return;
-        }
+    const SideObstacle met = FindSideObstacle(Level, probe, FootY, OnGround, true);
+    if (met.kind == SideObstacle::Kind::Slope) {
+        // A slope rising at foot height: it meets the feet there.
+        MeetSlope(met.x, d, true);
+    } else if (met.kind == SideObstacle::Kind::Wall && met.x >= posx && posx + d >= met.x - 1) {
+        StopAtWall(met.x - 1, true);
+    } else {
+        posx += d;
     }
 }
 
 void Monster::SweepLeft(int probe, double d) {
-    for (;;) {
-        const int c = (probe + 41) / 40;
-        const int r = FeetRowAt(FootY);
-        if (GetBlock(c, r) == kDiagLrUp) {
-            MeetSlope(static_cast<int>(FootY - (r * kCellSize - kCellSize) + (c * kCellSize - kCellSize)) + 1, d,
-                      false);
-            return;
-        }
-        const bool wall = GetBlock(c, r) == kBlockCell && GetBlock(c + 1, r) == kEmptyCell &&
-                          (GetBlock(c, r - 1) == kBlockCell || GetBlock(c, r + 1) == kBlockCell);
-        if (wall) {
-            const int face = c * kCellSize;
-            if (posx >= face && posx + d <= face) StopAtWall(face, false);
-            else posx += d;
-            return;
-        }
-        if (--probe < kSweepLeftEnd) {
-            posx += d;
-            return;
-        }
+    const SideObstacle met = FindSideObstacle(Level, probe, FootY, OnGround, false);
+    if (met.kind == SideObstacle::Kind::Slope) {
+        MeetSlope(met.x, d, false);
+    } else if (met.kind == SideObstacle::Kind::Wall && posx >= met.x && posx + d <= met.x) {
+        StopAtWall(met.x, false);
+    } else {
+        posx += d;
     }
 }
 
@@ -184,9 +152,9 @@ void Monster::StopAtWall(int x, bool right) {
 }
 
 void Monster::KeepOnScreen() {
-    const bool left = posx < kLeftLimit, right = posx > kRightLimit;
+    const bool left = posx < kWalkerLeftX, right = posx > kWalkerRightX;
     if (!left && !right) return;
-    posx = left ? kLeftLimit : kRightLimit;
+    posx = left ? kWalkerLeftX : kWalkerRightX;
     ResetRunningFrames();
     if (bFrozen && bRolling) HitWallRolling(left ? MonsterAction::Right : MonsterAction::Left, false);
     if (OnGround) {
@@ -201,8 +169,8 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
     if (counts) ++WallHits;
     // On the bottom row a grid wall wears the snowball out at once; a screen edge only
     // once its hits count.
-    if (row == kBottomRollRow && (gridWall || counts)) WallHits = kWornOutHits;
-    if (WallHits < kWornOutHits) (*kCollideSounds[GameRand() % 4])->Play(false);
+    if (row == kBottomRollRow && (gridWall || counts)) WallHits = kWornOutWallHits;
+    if (WallHits < kWornOutWallHits) PlaySnowballCollideSound();
 }
 
 void Monster::FollowSlope() {
@@ -272,21 +240,7 @@ void Monster::MoveVertically(double dt) {
 }
 
 void Monster::FindGround() {
-    if (FootY <= kHighestFeet || FootY >= kLowestFeet) {
-        GroundY = kNoGround;
-        return;
-    }
-    // Down the centre column: the first ground with an empty cell above it. Before the
-    // arrival the rows above the start row are passed.
-    int candidate = 0;
-    const double dx = posx - (column * kCellSize - kCellSize);
-    for (int p = static_cast<int>(FootY) + 39; p <= kLastGroundProbe; ++p) {
-        const int r = p / kCellSize;
-        if (bArrived || r >= StartRow) ProbeCellGround(GetBlock(column, r), r, dx, candidate, GroundType);
-        if (candidate >= FootY && GetBlock(column, r - 1) == kEmptyCell) {
-            GroundY = candidate;
-            return;
-        }
-    }
-    GroundY = kNoGround;
+    // Down the centre column. Before the arrival the rows above the start row are
+    // passed.
+    GroundY = FindWalkerGround(Level, column, posx, FootY, bArrived ? 0 : StartRow, GroundType);
 }

@@ -248,6 +248,24 @@ void GameOnShippedData::Land() {
     ASSERT_EQ(bHeroAppearing, 0);
 }
 
+void GameOnShippedData::Arrive() {
+    Land();
+    for (int i = 0; i < 300; ++i) {
+        bool landed = true;
+        for (std::size_t m = 0; m < game.Monsters.size(); ++m)
+            landed = landed && game.Monsters[m]->bArrived && game.Monsters[m]->OnGround;
+        if (landed) return;
+        Frames(1);
+    }
+    FAIL() << "the monsters did not land";
+}
+
+void GameOnShippedData::Freeze(Monster& monster) {
+    monster.FreezeLevel = monster.Freeze_Max;
+    Frames(2);
+    ASSERT_EQ(monster.bFrozen, 1);
+}
+
 std::vector<std::uint32_t> GameOverScenery::Render(bool withGame) {
     fGameFrameTime = 0.0;
     device->Clear();

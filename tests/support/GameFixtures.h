@@ -13,6 +13,7 @@
 #include "gamedata/World.h"
 #include "gameplay/Game.h"
 #include "hero/Hero.h"
+#include "monsters/Monster.h"
 #include "platform/input.h"
 #include "platform/types.h"
 #include "support/DrawingDevice.h"
@@ -109,6 +110,10 @@ protected:
     void Frames(int count, double frameTime = 1.0);
     // Frames until the hero has landed from his entry.
     void Land();
+    // Frames until the hero has landed and every monster has dropped in and landed.
+    void Arrive();
+    // The monster frozen full: a big snowball, two frames on.
+    void Freeze(Monster& monster);
 
     RunFolder run;
     GameSounds sounds;
