@@ -1,0 +1,57 @@
+// The hero's start in every shipped level is a safe place to come back to: the game
+// plays each level with him held at his start, out of harm, and the monsters must not
+// keep to it. Where they do (a corner they turn in, a pit they drop into) he dies again
+// after every death, as soon as his blinking ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "engine/GameState.h"
+#include "gamedata/PackManager.h"
+#include "support/GameFixtures.h"
+#include "support/StartWatch.h"
+
+namespace {
+
+constexpr const char* kDifficultyNames[] = {"Easy", "Normal", "Hard"};
+constexpr int kStages = 5;
+// About 35 s of play, watched from the end of his entry.
+constexpr int kWatchedUnits = 3000;
+// A monster may pass over him now and then, but not stay: no more than this share of
+// the time, and never longer at once than it takes to walk across him twice.
+constexpr double kMostDeadlyShare = 0.08;
+constexpr double kLongestDeadlyUnits = 48.0;
+// Under the sanitizers one level in four is watched.
+constexpr int kSanitizedSample = POMKA_SANITIZED ? 4 : 1;
+
+// A stage of one difficulty.
+class LevelStartsTest : public test::GameOnShippedData, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(LevelStartsTest, MonstersDoNotKeepToTheHerosStart) {
+    const auto [d, stage] = GetParam();
+    nDifficulty = d;
+    const std::string name = std::string(kDifficultyNames[d]) + " stage " + std::to_string(stage);
+    const auto pack = ReadLevelPack(std::string("Packs\\") + kDifficultyNames[d] + "\\Stage" + std::to_string(stage) + ".lvk");
+    ASSERT_FALSE(pack.empty()) << name;
+    // The boss level is left out: the boss is meant to come for him.
+    for (std::size_t l = 0; l + 1 < pack.size(); ++l) {
+        if ((static_cast<int>(l) + stage + d) % kSanitizedSample != 0) continue;
+        const test::StartWatch watch = test::WatchStart(game, pack[l], kWatchedUnits);
+        ASSERT_GT(watch.watched, 0.0) << name << " level " << l << ": the hero's entry does not end";
+        EXPECT_LE(watch.deadly / watch.watched, kMostDeadlyShare)
+            << name << " level " << l << ": a monster stands on the hero's start " << watch.deadly << " of "
+            << watch.watched << " time units";
+        EXPECT_LE(watch.longest, kLongestDeadlyUnits)
+            << name << " level " << l << ": a monster stays on the hero's start for " << watch.longest << " time units";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, LevelStartsTest, ::testing::Combine(::testing::Range(0, 3), ::testing::Range(0, kStages)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kDifficultyNames[std::get<0>(info.param)]) + "Stage" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
