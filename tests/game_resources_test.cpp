@@ -676,26 +676,51 @@ TEST_F(GameResourcesTest, AMissingWalkPictureStopsTheRedKindAfterRun) {
 }
 
 // Drawing skips frames a picture lacks, but the data is wrong: the load says so and goes
-// on.
+// on. So does a record short of a frame the game sets it to, or stops it at.
 TEST_F(GameResourcesTest, RecordsAskingForFramesTheyCannotShowAreReported) {
-    const Group g = KindGroup(MonsterKind::Red);
-    ScratchData data(g);
-    std::string settings = test::ReadFile("Data/Config/RedMonster.ini");
-    const std::string frames = "_NumFrames=" + std::to_string(kRecordFrames) + "\n";
-    for (const auto& [prefix, count] : {std::pair<std::string, std::string>{"Run", "400"}, {"Walk", "3"}}) {
-        const std::size_t at = settings.find(prefix + frames);
-        ASSERT_NE(at, std::string::npos) << prefix;
-        settings.replace(at, prefix.size() + frames.size(), prefix + "_NumFrames=" + count + "\n");
-    }
-    test::WriteFile("Data/Config/RedMonster.ini", settings);
-    platform::ForgetDirectoryListings();
+    struct Case {
+        int kind;
+        const char* settings;
+        std::vector<std::pair<std::string, std::string>> numFrames;  // prefix, value
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {MonsterKind::Red,
+         "Data/Config/RedMonster.ini",
+         {{"Run", "400"}, {"Walk", "3"}},
+         {"Run_NumFrames 400 goes past the frames of - Data\\Game\\Monsters\\Red\\Run.dds",
+          "Walk_NumFrames 3 stops short of frame 5, which the game sets, in - Data\\Config\\RedMonster.ini"}},
+        {MonsterKind::Green,
+         "Data/Config/GreenMonster.ini",
+         {{"Run", "4"}, {"Turn", "15"}},
+         {"Run_NumFrames 4 stops short of frame 5, which the game sets, in - Data\\Config\\GreenMonster.ini",
+          "Turn_NumFrames 15 ends at or before frame 15, which the game stops at on the way, in - "
+          "Data\\Config\\GreenMonster.ini"}},
+        {MonsterKind::Tusk,
+         "Data/Config/Monster_Tusk.ini",
+         {{"Run", "16"}},
+         {"Run_NumFrames 16 stops short of frame 17, which the game sets, in - Data\\Config\\Monster_Tusk.ini"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        boxes.clear();
+        const Group g = KindGroup(c.kind);
+        ScratchData data(g);
+        std::string settings = test::ReadFile(c.settings);
+        const std::string frames = "_NumFrames=" + std::to_string(kRecordFrames) + "\n";
+        for (const auto& [prefix, count] : c.numFrames) {
+            const std::size_t at = settings.find(prefix + frames);
+            ASSERT_NE(at, std::string::npos) << prefix;
+            settings.replace(at, prefix.size() + frames.size(), prefix + "_NumFrames=" + count + "\n");
+        }
+        test::WriteFile(c.settings, settings);
+        platform::ForgetDirectoryListings();
 
-    EXPECT_EQ(resources->LoadMonsterKind(MonsterKind::Red), S_OK);
-    EXPECT_EQ(boxes, (std::vector<std::string>{
-                         "Run_NumFrames 400 goes past the frames of - Data\\Game\\Monsters\\Red\\Run.dds",
-                         "Walk_NumFrames 3 stops short of frame 5, which the game sets, in - Data\\Config\\RedMonster.ini",
-                     }));
-    for (const Picture& p : g.pictures) EXPECT_TRUE(p.Loaded()) << p.path;
+        EXPECT_EQ(resources->LoadMonsterKind(c.kind), S_OK);
+        EXPECT_EQ(boxes, c.boxes);
+        for (const Picture& p : g.pictures) EXPECT_TRUE(p.Loaded()) << p.path;
+        resources->ReleaseMonsterKind(c.kind);
+    }
 }
 
 // A load that fails anywhere in a group ends the group there: what was asked before it

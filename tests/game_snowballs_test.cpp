@@ -102,14 +102,6 @@ protected:
         Frames(frames);
         controls.ReleaseKeys();
     }
-    // Frames until `done` holds; false after `limit`.
-    bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
 };
 
 TEST_F(GameSnowballsTest, AThrowFliesBrakesAndBurstsAgainstAWall) {

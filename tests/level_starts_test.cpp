@@ -1,12 +1,15 @@
 // The hero's start in every shipped level is a safe place to come back to: the game
-// plays each level with him held at his start, out of harm, and the monsters must not
+// plays each level with him held at his start, out of harm, and the walkers must not
 // keep to it. Where they do (a corner they turn in, a pit they drop into) he dies again
-// after every death, as soon as his blinking ends.
+// after every death, as soon as his blinking ends. The Reds and the Tusks are watched:
+// their way through a level is the level's, while the Greens, Dogs, Birds and Bombers
+// turn, jump or fly to the hero himself and would find him standing still anywhere.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "gamedata/PackManager.h"
@@ -23,6 +26,7 @@ constexpr int kWatchedUnits = 3000;
 // the time, and never longer at once than it takes to walk across him twice.
 constexpr double kMostDeadlyShare = 0.08;
 constexpr double kLongestDeadlyUnits = 48.0;
+const std::vector<int> kWatchedKinds = {MonsterKind::Red, MonsterKind::Tusk};
 // Under the sanitizers one level in four is watched.
 constexpr int kSanitizedSample = POMKA_SANITIZED ? 4 : 1;
 
@@ -38,7 +42,7 @@ TEST_P(LevelStartsTest, MonstersDoNotKeepToTheHerosStart) {
     // The boss level is left out: the boss is meant to come for him.
     for (std::size_t l = 0; l + 1 < pack.size(); ++l) {
         if ((static_cast<int>(l) + stage + d) % kSanitizedSample != 0) continue;
-        const test::StartWatch watch = test::WatchStart(game, pack[l], kWatchedUnits);
+        const test::StartWatch watch = test::WatchStart(game, pack[l], kWatchedUnits, kWatchedKinds);
         ASSERT_GT(watch.watched, 0.0) << name << " level " << l << ": the hero's entry does not end";
         EXPECT_LE(watch.deadly / watch.watched, kMostDeadlyShare)
             << name << " level " << l << ": a monster stands on the hero's start " << watch.deadly << " of "

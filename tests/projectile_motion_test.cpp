@@ -1,5 +1,6 @@
-// The flying projectiles' ground search and braking: which cells give a ground line,
-// the slopes' surfaces, the heights with no search at all, and braking that stops at 0.
+// The flying projectiles' ground search, braking and sideways scan: which cells give a
+// ground line, the slopes' surfaces, the heights with no search at all, braking that
+// stops at 0, and where a ball stops at a wall or a slope.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,44 @@ TEST(ProjectileBrakingTest, SlowsTowardsZeroWithoutPassingIt) {
         {2.0, 0.5, 0.0, 2.0}, {0.0, 0.5, 1.0, 0.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ApplyBraking(c.vx, c.braking, c.dt), c.expected) << c.vx;
+}
+
+TEST(BallObstacleTest, ABallStopsAtTheFirstWallOrSlopeFaceAhead) {
+    struct Case {
+        const char* name;
+        bool lone;   // a single block with room above and below, at column 10 row 9
+        char slope;  // else at column 10, row 12; a wall there and above it otherwise
+        double x, y, d;
+        bool stops;
+        double at;
+    };
+    const Case cases[] = {
+        {"flying right into a wall", false, 0, 390.0, 470.0, 20.0, true, 399.0},
+        {"short of it", false, 0, 380.0, 470.0, 5.0, false, 0.0},
+        {"flying left into its other face", false, 0, 450.0, 470.0, -20.0, true, 440.0},
+        {"flying left away from it", false, 0, 380.0, 470.0, -20.0, false, 0.0},
+        {"inside it, flying on", false, 0, 405.0, 470.0, 20.0, false, 0.0},
+        {"past a lone block", true, 0, 390.0, 380.0, 20.0, false, 0.0},
+        {"into a rising slope", false, '/', 410.0, 500.0, 20.0, true, 420.0},
+        {"into a falling slope from the right", false, '\\', 440.0, 500.0, -20.0, true, 421.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> rows = FloorLevel();
+        if (c.lone) {
+            Put(rows, 10, 9, '#');
+        } else if (c.slope) {
+            Put(rows, 10, 12, c.slope);
+        } else {
+            for (int r = 11; r <= 12; ++r) Put(rows, 10, r, '#');
+        }
+        test::SetLevel(rows);
+        const BallObstacle met = FindBallObstacle(Level, c.x, c.y, c.d > 0.0);
+        EXPECT_EQ(BallReaches(met, c.x, c.d), c.stops);
+        if (c.stops) {
+            EXPECT_EQ(met.stopAt, c.at);
+        }
+    }
 }
 
 }  // namespace

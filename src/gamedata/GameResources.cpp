@@ -104,6 +104,10 @@ void GameResources::CheckRecord(const StripRow& row, const std::string& picture,
         ErrorBox((numFrames + " stops short of frame " + std::to_string(row.setFrame) +
                   ", which the game sets, in - " + settings)
                      .c_str());
+    if (row.stopFrame > 0 && record.NumFrames <= row.stopFrame)
+        ErrorBox((numFrames + " ends at or before frame " + std::to_string(row.stopFrame) +
+                  ", which the game stops at on the way, in - " + settings)
+                     .c_str());
 }
 
 void GameResources::Release(std::vector<Texture*>& textures, std::vector<TextureSet*>& sets) {

@@ -112,14 +112,20 @@ bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundTyp
     }
 }
 
-int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType) {
+int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType,
+                     bool slopes) {
     if (footY <= 0.0 || footY >= kLowestFeet) return kNoGround;
+    // A walker blind to slopes takes them for open air.
+    auto cell = [&](int r) {
+        const unsigned code = BlockAt(level, column, r);
+        return !slopes && (code == kDiagRlUp || code == kDiagLrUp) ? kEmptyCell : code;
+    };
     int candidate = 0;
     const double dx = x - (column * kCellSize - kCellSize);
     for (int p = static_cast<int>(footY) + 39; p <= kLastGroundProbe; ++p) {
         const int r = p / kCellSize;
-        if (r >= firstRow) ProbeCellGround(BlockAt(level, column, r), r, dx, candidate, groundType);
-        if (candidate >= footY && BlockAt(level, column, r - 1) == kEmptyCell) return candidate;
+        if (r >= firstRow) ProbeCellGround(cell(r), r, dx, candidate, groundType);
+        if (candidate >= footY && cell(r - 1) == kEmptyCell) return candidate;
     }
     return kNoGround;
 }
@@ -159,7 +165,7 @@ SideObstacle FindSideObstacle(const TileGrid& level, int probe, double footY, bo
     }
 }
 
-FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x) {
+FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x, bool slopes) {
     const double dx = x - (column * kCellSize - kCellSize);
     // A rising slope wins over a falling one, the body's own cell over the one below.
     struct Place {
@@ -168,7 +174,7 @@ FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, do
     };
     for (const Place place : {Place{kDiagRlUp, row}, Place{kDiagRlUp, row + 1}, Place{kDiagLrUp, row},
                               Place{kDiagLrUp, row + 1}}) {
-        if (BlockAt(level, column, place.row) != place.slope) continue;
+        if (!slopes || BlockAt(level, column, place.row) != place.slope) continue;
         FloorUnderFeet floor{FloorUnderFeet::Kind::Slope};
         ProbeCellGround(place.slope, place.row, dx, floor.y, floor.groundType);
         return floor;

@@ -125,8 +125,10 @@ bool ProbeCellGround(unsigned code, int row, double dx, int& top, int& groundTyp
 // `column` of `level`: the first ground (as ProbeCellGround gives it) at or below the
 // feet that has an empty cell above it, rows above `firstRow` passed over; kNoGround
 // when there is none, and for feet at or above the top of the screen or at kLowestFeet
-// and below. groundType follows every cell the probe reads.
-int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType);
+// and below. groundType follows every cell the probe reads. Without `slopes` the slope
+// cells read as empty.
+int FindWalkerGround(const TileGrid& level, int column, double x, double footY, int firstRow, int& groundType,
+                     bool slopes = true);
 
 // What the pixel sweep of a walker moving sideways from pixel x `probe` meets first,
 // with its feet at footY: a slope rising towards it at foot height (5 to the right, 3
@@ -144,14 +146,14 @@ SideObstacle FindSideObstacle(const TileGrid& level, int probe, double footY, bo
 
 // The floor under the feet of someone on the ground at x whose body is in cell (column,
 // row) of `level`: a slope in that cell or the one below, whose surface the feet follow,
-// else a block below, whose top they stand on.
+// else a block below, whose top they stand on. Without `slopes` only the block counts.
 struct FloorUnderFeet {
     enum class Kind { None, Slope, Block };
     Kind kind = Kind::None;
     int y = 0;
     int groundType = 0;
 };
-FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x);
+FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x, bool slopes = true);
 
 // The auto-tile index of playfield cell (column, row) of `level`: which of its four
 // neighbours inside the playfield are solid along the shared edge. The border never

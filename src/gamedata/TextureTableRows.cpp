@@ -7,21 +7,21 @@ namespace {
 
 // A texture set with no record, or with one record, or with a pair read from the same keys.
 constexpr StripRow Set(const char* file, TextureSet& slot) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld, 0};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld, 0, 0};
 }
 constexpr StripRow Set(const char* file, TextureSet& slot, const char* section, const char* prefix, AnimParams& record) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &record, 1, kEveryWorld, 0};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &record, 1, kEveryWorld, 0, 0};
 }
 constexpr StripRow Pair(const char* file, TextureSet& slot, const char* section, const char* prefix, AnimParams& first) {
-    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &first, 2, kEveryWorld, 0};
+    return StripRow{file, &slot, nullptr, nullptr, nullptr, section, prefix, &first, 2, kEveryWorld, 0, 0};
 }
 // A single texture, loaded whole.
 constexpr StripRow Picture(const char* file, Texture& slot) {
-    return StripRow{file, nullptr, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld, 0};
+    return StripRow{file, nullptr, &slot, nullptr, nullptr, nullptr, nullptr, nullptr, 0, kEveryWorld, 0, 0};
 }
 // A bitmap font: its sheet, which the group lists as a texture, and its description.
 constexpr StripRow Font(const char* sheet, const char* description, BitmapFont& font) {
-    return StripRow{sheet, nullptr, nullptr, &font, description, nullptr, nullptr, nullptr, 0, kEveryWorld, 0};
+    return StripRow{sheet, nullptr, nullptr, &font, description, nullptr, nullptr, nullptr, 0, kEveryWorld, 0, 0};
 }
 
 constexpr WorldMask Worlds(int a) { return 1u << a; }
@@ -35,6 +35,12 @@ constexpr StripRow InWorlds(WorldMask worlds, StripRow row) {
 // must have that frame.
 constexpr StripRow SetsFrame(int frame, StripRow row) {
     row.setFrame = frame;
+    return row;
+}
+// Records the game stops at `frame` on their way to the end (the green's turn, to spit
+// downward): they must go on past it.
+constexpr StripRow StopsAtFrame(int frame, StripRow row) {
+    row.stopFrame = frame;
     return row;
 }
 
@@ -217,7 +223,7 @@ constexpr StripRow kGreenMonsterRows[] = {
     SetsFrame(5, Pair("Monsters\\Green\\Run.dds", GreenMonsterTextures.Run, "GREENMONSTER", "Run", GreenMonsterAnims[GreenMonsterAnim::Run])),
     Pair("Monsters\\Green\\Fall.dds", GreenMonsterTextures.Fall, "GREENMONSTER", "Fall", GreenMonsterAnims[GreenMonsterAnim::Fall]),
     Pair("Monsters\\Green\\Jump.dds", GreenMonsterTextures.Jump, "GREENMONSTER", "Jump", GreenMonsterAnims[GreenMonsterAnim::Jump]),
-    SetsFrame(15, Set("Monsters\\Green\\Turn.dds", GreenMonsterTextures.Turn, "GREENMONSTER", "Turn", GreenMonsterAnims[GreenMonsterAnim::Turn])),
+    StopsAtFrame(15, Set("Monsters\\Green\\Turn.dds", GreenMonsterTextures.Turn, "GREENMONSTER", "Turn", GreenMonsterAnims[GreenMonsterAnim::Turn])),
     Pair("Monsters\\Green\\Air_up.dds", GreenMonsterTextures.Air_up, "GREENMONSTER", "AirUp", GreenMonsterAnims[GreenMonsterAnim::AirUp]),
     Pair("Monsters\\Green\\Frozen.dds", GreenMonsterTextures.Frozen, "GREENMONSTER", "Frozen", GreenMonsterAnims[GreenMonsterAnim::Frozen]),
     Pair("Monsters\\Green\\Knock.dds", GreenMonsterTextures.Knock, "GREENMONSTER", "Knock", GreenMonsterAnims[GreenMonsterAnim::Knock]),

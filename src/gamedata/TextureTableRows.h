@@ -25,6 +25,7 @@ struct StripRow {
     int recordCount;         // 1, or 2 for a pair read from the same keys
     WorldMask worlds;
     int setFrame;            // a frame the game itself sets the records to, or 0
+    int stopFrame;           // a frame where the game stops a record on its way, or 0
 
     bool LoadsIn(int world) const {
         if (worlds == kEveryWorld) return true;

@@ -40,6 +40,13 @@ void Fall(Particle& p, double dt) {
 
 }  // namespace
 
+int TurnOn(int angle, int step) {
+    angle += step;
+    if (angle < 0) angle += 359;
+    if (angle > 359) angle -= 359;
+    return angle;
+}
+
 void DropMotion(ParticleList& list, double dt) {
     for (Particle& p : list) {
         Fall(p, dt);

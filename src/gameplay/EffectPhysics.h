@@ -11,6 +11,10 @@
 
 #include "engine/ParticleEmitter.h"
 
+// A whole-degree direction turned by `step`, kept in 0 to 359 by 359, as the effects
+// always have.
+int TurnOn(int angle, int step);
+
 // Gravity, friction that never reverses vx, and the speed limit; a particle below y 650
 // has left the screen and goes transparent.
 void DropMotion(ParticleList& list, double dt);

@@ -149,6 +149,17 @@ public:
     void BurstIceSplinters(double x, double y);
     // The dying hero: three rings of eight stars swinging out and back.
     void BurstDeathStars(double x, double y);
+    // A fireball done on the screen: a flash and eight fire splinters. A bubble ball:
+    // 18 big and 24 small bubbles swirling out.
+    void BurstFireball(double x, double y);
+    void BurstBubbleball(double x, double y);
+
+    // The monsters' shots (GameShots.cpp): the green monsters' spit requests, the
+    // fireballs and their splinters; the bubble balls.
+    void UpdateMonsterShots();
+    void UpdateBubbleballs();
+    // Whether the hero's box touches a fireball or a bubble ball: any of them kills him.
+    bool HeroTouchesShots() const;
 
     std::unique_ptr<GameResources> pResources;
     std::unique_ptr<Hero> pHero;

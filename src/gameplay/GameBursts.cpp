@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
+#include "gameplay/EffectPhysics.h"
 #include "gameplay/Game.h"
 
 namespace {
@@ -64,14 +65,6 @@ constexpr SplinterFlight kSmallIce{{4, 4, kSpinUnit}, 25, false, {16, 8, 0.1}, 0
 
 constexpr int kBossShower = 35;
 constexpr int kBigSnowballShower = 25;
-
-// Whole degrees kept in 0 to 359 by 359, as the effects always have.
-int TurnOn(int angle, int step) {
-    angle += step;
-    if (angle < 0) angle += 359;
-    if (angle > 359) angle -= 359;
-    return angle;
-}
 
 int BossBaseAngle() { return 23 * (GameRand() % 15); }
 int SmallBaseAngle() { return 40 * (GameRand() % 8); }

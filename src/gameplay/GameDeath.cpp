@@ -49,11 +49,13 @@ void Game::CheckHeroDeath() {
         }
     }
     if (vulnerable) {
-        // Not yet built: the other dangers, in this order: the thrown boss minions (the
-        // hero's point inside); fireballs, bubble balls and Tornado bullets, lit bomber
-        // bombs and every boss bomb (touching); the live bosses and the mask boss's
-        // unfrozen masks and ball (the point inside); the clock and the ghosts that are
-        // not leaving (the point inside).
+        // Not yet built: the thrown boss minions (the hero's point inside).
+        // The monsters' shots kill by touching him.
+        if (HeroTouchesShots()) hero.bFinished = 1;
+        // Not yet built: the other dangers, in this order: the Tornado bullets (with the
+        // shots), lit bomber bombs and every boss bomb (touching); the live bosses and
+        // the mask boss's unfrozen masks and ball (the point inside); the clock and the
+        // ghosts that are not leaving (the point inside).
     }
     if (hero.bFinished) KillHero();
 }

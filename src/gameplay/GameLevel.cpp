@@ -14,7 +14,11 @@
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "monsters/BirdMonster.h"
+#include "monsters/DogMonster.h"
+#include "monsters/GreenMonster.h"
 #include "monsters/RedMonster.h"
+#include "monsters/TuskMonster.h"
 
 namespace {
 
@@ -109,12 +113,21 @@ int MonsterKindOf(Placed object) { return static_cast<int>(object); }
 // The monster a code places, standing on the middle of its cell's bottom edge (x, y);
 // null for the kinds still to come.
 Monster* MakeMonster(const ObjectCode& entry, double x, double y) {
+    const int* flags = entry.flags;
     switch (entry.object) {
         case Placed::Red:
-            return new RedMonster(x, y, entry.facing, entry.flags[0], entry.flags[1]);
+            return new RedMonster(x, y, entry.facing, flags[0], flags[1]);
+        case Placed::Green:
+            return new GreenMonster(x, y, entry.facing, flags[0]);
+        case Placed::Dog:
+            return new DogMonster(x, y, entry.facing, flags[0], flags[1]);
+        case Placed::Bird:
+            return new BirdMonster(x, y, entry.facing);
+        case Placed::Tusk:
+            return new TuskMonster(x, y, entry.facing);
         default:
-            // Not yet built: GreenMonster, DogMonster, BirdMonster, TuskMonster,
-            // TornadoMonster and BomberMonster, made with their facing and flags.
+            // Not yet built: TornadoMonster and BomberMonster, made with their facing
+            // and flags.
             return nullptr;
     }
 }

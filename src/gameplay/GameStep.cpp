@@ -104,8 +104,10 @@ void Game::RunStep(double length) {
     TakeThrowRequest();
 
     UpdateSnowballs();
-    // Not yet built: the monsters' shots and bombs (UpdateTornadoBullets,
-    // UpdateBomberBombs, UpdateBossBombs, UpdateMonsterShots, UpdateBubbleballs).
+    // Not yet built: the tornados' bullets and the bombs (UpdateTornadoBullets,
+    // UpdateBomberBombs, UpdateBossBombs).
+    UpdateMonsterShots();
+    UpdateBubbleballs();
     pParticleManager.UpdateIfPresent();
     BurstWornOutSnowballs();
 

@@ -17,8 +17,6 @@ constexpr double kLeastSpeed = 1.0;
 constexpr double kLeftEdge = 0.0;
 constexpr double kRightEdge = 800.0;
 // The sideways scan reads no further than these pixels.
-constexpr int kScanRightEnd = 799;
-constexpr int kScanLeftEnd = 0;
 // A trailing ball sheds its flakes this often.
 constexpr double kTrailInterval = 3.0;
 // Trail flakes fade from opaque at this rate a time unit.
@@ -107,54 +105,18 @@ void Snowball::EmitTrail() {
     }
 }
 
-bool Snowball::IsWall(int c, int r, int behind) const {
-    auto solid = [this](int cc, int rr) { return GetBlock(cc, rr) == kBlockCell; };
-    auto open = [this](int cc, int rr) { return GetBlock(cc, rr) == kEmptyCell; };
-    const int n = c + behind;
-    // A wall's face, or the ball already inside the wall it faces.
-    return (solid(c, r) && open(n, r) && (solid(c, r - 1) || solid(c, r + 1))) ||
-           (open(c, r) && solid(n, r) && (solid(n, r - 1) || solid(n, r + 1)));
-}
-
-void Snowball::MoveUpTo(double d, bool right, int limit, int stopAt) {
-    // Already past the limit, it moves on freely.
-    const bool before = right ? x <= limit : x >= limit;
-    const bool reaches = right ? x + d >= limit : x + d <= limit;
-    if (before && reaches) {
-        x = stopAt;
+void Snowball::MoveSideways(double d) {
+    const BallObstacle met = FindBallObstacle(Level, x, y, d > 0.0);
+    ProbeX = met.probe;
+    ProbeColumn = met.column;
+    ProbeRow = met.row;
+    ProbeResult = met.limit;
+    if (BallReaches(met, x, d)) {
+        x = met.stopAt;
         bFinished = 1;
     } else {
         x += d;
     }
-}
-
-void Snowball::MoveSideways(double d) {
-    const bool right = d > 0.0;
-    // A pixel's column, moving left the column of the pixel to its right.
-    const int reach = right ? kCellSize : kCellSize + 1;
-    for (ProbeX = static_cast<int>(x);; ProbeX += right ? 1 : -1) {
-        const int c = (ProbeX + reach) / kCellSize;
-        const int r = RowOf(y);
-        const double intoRow = y - (r * kCellSize - kCellSize);
-        ProbeColumn = c;
-        ProbeRow = r;
-        const unsigned cell = GetBlock(c, r);
-        if (cell == kDiagRlUp || cell == kDiagLrUp) {
-            // Where the slope's surface meets the ball's height.
-            ProbeResult = cell == kDiagRlUp ? static_cast<int>(c * kCellSize - intoRow)
-                                            : static_cast<int>(intoRow + (c * kCellSize - kCellSize)) + 1;
-            MoveUpTo(d, right, ProbeResult, ProbeResult);
-            return;
-        }
-        if (IsWall(c, r, right ? -1 : 1)) {
-            // A pixel short of a wall on the right, on the face of one on the left.
-            ProbeResult = right ? c * kCellSize - kCellSize : c * kCellSize;
-            MoveUpTo(d, right, ProbeResult, right ? ProbeResult - 1 : ProbeResult);
-            return;
-        }
-        if (right ? ProbeX >= kScanRightEnd : ProbeX <= kScanLeftEnd) break;
-    }
-    x += d;
 }
 
 void Snowball::FallOrRise(double dt) {

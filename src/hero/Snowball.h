@@ -50,12 +50,6 @@ private:
     void EmitTrail();
     // The sideways move of one step, d, against the first slope or wall ahead.
     void MoveSideways(double d);
-    // Whether the snowball meets a wall at cell (c, r) coming from the cell `behind` it
-    // (c - 1 moving right, c + 1 moving left).
-    bool IsWall(int c, int r, int behind) const;
-    // Moves x by d, or, when that reaches `limit` from this side of it, puts it at
-    // `stopAt` and finishes the ball.
-    void MoveUpTo(double d, bool right, int limit, int stopAt);
     void FallOrRise(double dt);
     void UpdateCollideRect();
 };

@@ -31,6 +31,16 @@ constexpr int kBottomRow = kLevelRows;
 constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = kLevelColumns;
 
+// What each jump code asks for: the high jump, the low hop, a jump over a wall.
+struct JumpCode {
+    int action, high, low, wall;
+};
+constexpr JumpCode kJumpCodes[] = {
+    {MonsterAction::JumpUp, 0, 0, 0},       {MonsterAction::HighWallJump, 0, 0, 1},
+    {MonsterAction::TwoRowJump, 1, 0, 0},   {MonsterAction::HighestWallJump, 1, 0, 1},
+    {MonsterAction::LowJump, 0, 1, 0},      {MonsterAction::LowHop, 0, 1, 1},
+};
+
 }  // namespace
 
 int ClimbDrawDivisor(double dt) {
@@ -54,6 +64,17 @@ Monster::Monster(int kind, double x, double y, int facing, int collideWidth, int
     CollideRect_Width = collideWidth;
     CollideRect_Height = collideHeight;
     UpdateCollideRect();
+}
+
+void Monster::CopyCommonRecords(const AnimParams* anims, const CommonRecords& index) {
+    if (index.Fall >= 0) Fall = RightFirst(anims + index.Fall);
+    Jump = RightFirst(anims + index.Jump);
+    Turn = anims[index.Turn];
+    if (index.AirUp >= 0) AirUp = RightFirst(anims + index.AirUp);
+    FrozenAnim = RightFirst(anims + index.Frozen);
+    KnockAnim = RightFirst(anims + index.Knock);
+    Wet = RightFirst(anims + index.Wet);
+    DeadAnim = RightFirst(anims + index.Dead);
 }
 
 void Monster::Arrive() {
@@ -83,6 +104,7 @@ void Monster::Update() {
         if (frozen->Frame == frozen->NumFrames) bFrozen = 1;
         else if (frozen->Frame > 0.0) OnWallRight = OnWallLeft = 0;
     }
+    RunTimers(dt);
     if (ClimbsAtRandom()) ClimbOrDropAtRandom(dt);
 
     // It turns round once where it first lands.
@@ -97,8 +119,9 @@ void Monster::Update() {
         Decide();
     }
     SlideOnSlope();
-    // A jump code left in Direction gives way to the facing before the move.
-    if (!bRolling) {
+    // A jump code left in Direction gives way to the facing before the move; a charge
+    // holds its course.
+    if (!bRolling && !InChargeFlight()) {
         if (bFaceRight) Direction = MonsterAction::Right;
         else if (bFaceLeft) Direction = MonsterAction::Left;
     }
@@ -111,7 +134,7 @@ void Monster::Update() {
 void Monster::MeltAndWet(double dt) {
     if (bRolling) {
         RollTime += dt;
-    } else if (FreezeLevel > 0.0) {
+    } else if (FreezeLevel > 0.0 && Melts()) {
         FreezeLevel -= kMeltRate * dt;
     }
     if (FreezeLevel < 0.0) FreezeLevel = 0.0;
@@ -122,8 +145,7 @@ void Monster::MeltAndWet(double dt) {
         bActionAnim = 1;
         bWet = 1;
         Wet.Rewind();
-        if (bFaceRight) Turn.Frame = 0.0;
-        if (bFaceLeft) Turn.Frame = Turn.NumFrames;
+        TurnToFacing();
         bJumping = 0;
         bInAir = 0;
         OnSnowballHit();
@@ -154,7 +176,7 @@ void Monster::SlideOnSlope() {
     // downhill is left on the first and right on the second.
     if (!bFrozen) {
         const bool turning = Turn.Frame != 0.0 && Turn.Frame != Turn.NumFrames;
-        if (FreezeLevel != 0.0 || bWet || turning) return;
+        if (FreezeLevel != 0.0 || bWet || turning || !SlidesOnSlopes()) return;
         if (GroundType == 1) vx -= vx_sliding;
         else if (GroundType == 2) vx += vx_sliding;
         return;
@@ -184,7 +206,7 @@ void Monster::SetAction(int action) {
         bFaceRight = 1 - left;
         // Until the turn has reached the facing, the monster stays where it is.
         const double faced = left ? Turn.NumFrames : 0.0;
-        if (Turn.Frame != faced) {
+        if (Turn.Frame != faced || WalkingHeld()) {
             PrepareGaits(true);
             bActionAnim = 1;
             return;
@@ -194,7 +216,7 @@ void Monster::SetAction(int action) {
         // monster does not walk.
         const MonsterGait gait = CurrentGait();
         DrawAnimation(*gait.set, &gait.anim->Facing(left), posx, posy, fStepTime, 0, 1, -1.0, left, 1, 1);
-        const double speed = OnGround ? gait.groundSpeed : vx_air;
+        const double speed = OnGround ? gait.groundSpeed : gait.airSpeed;
         vx = left ? -speed : speed;
         return;
     }
@@ -202,11 +224,33 @@ void Monster::SetAction(int action) {
     OnWallRight = OnWallLeft = 0;
     if (bJumping || !OnGround) return;
     // The jump starts when the crouch has played (Move).
-    Jump.Rewind();
+    RewindCrouch();
     bActionAnim = 1;
     bJumping = 1;
-    bLowJump = action == LowHop ? 1 : 0;
-    bWallJump = action == HighWallJump || action == HighestWallJump || action == LowHop ? 1 : 0;
+    for (const JumpCode& jump : kJumpCodes) {
+        if (jump.action != action) continue;
+        bHighJump = jump.high;
+        bLowJump = jump.low;
+        bWallJump = jump.wall;
+    }
+    JumpRequested(action);
+}
+
+bool Monster::PlatformAbove(int rows) const {
+    return GetBlock(column, row - rows) == kBlockCell && GetBlock(column, row - rows - 1) == kEmptyCell && OnGround &&
+           GroundType == 0;
+}
+
+bool Monster::AtLedgeEdge() const {
+    const double middle = column * kCellSize - kCellSize / 2;
+    if (Direction == MonsterAction::Right) return GetBlock(column + 1, row + 1) == kEmptyCell && posx > middle;
+    if (Direction == MonsterAction::Left) return GetBlock(column - 1, row + 1) == kEmptyCell && posx < middle;
+    return false;
+}
+
+void Monster::TurnToFacing() {
+    if (bFaceRight) Turn.Frame = 0.0;
+    if (bFaceLeft) Turn.Frame = Turn.NumFrames;
 }
 
 bool Monster::TakesJump(int action) const {
@@ -224,21 +268,27 @@ void Monster::StartRolling(int direction) {
     vx = left ? -BigSnowballParams.vx : BigSnowballParams.vx;
 }
 
-void Monster::ReactToWall() {
+void Monster::ReactToWall() { JumpOrTurnAtWall(2); }
+
+void Monster::JumpOrTurnAtWall(int rows) {
     using namespace MonsterAction;
     const int c = column, r = row;
-    // Over a wall one cell tall with a hop, two cells tall with a high jump.
+    // Over the wall where the cells above it and above the monster are free: a hop
+    // over one cell, a high jump over two, the highest over three.
+    constexpr int kCodeForRows[] = {LowHop, HighWallJump, HighestWallJump};
     auto clearAt = [this](int wallColumn, int ownColumn, int above) {
         return GetBlock(wallColumn, above) == kEmptyCell && GetBlock(ownColumn, above) == kEmptyCell;
     };
-    if (Direction == Right && c < kLastColumn) {
-        if (clearAt(c + 1, c, r - 1)) Direction = LowHop;
-        else if (clearAt(c + 1, c, r - 2)) Direction = HighWallJump;
-    } else if (Direction == Left && c > kFirstColumn) {
-        if (clearAt(c - 1, c, r - 1)) Direction = LowHop;
-        else if (clearAt(c - 1, c, r - 2)) Direction = HighWallJump;
+    const int side = Direction == Right && c < kLastColumn ? 1 : Direction == Left && c > kFirstColumn ? -1 : 0;
+    if (side != 0) {
+        for (int k = 1; k <= rows; ++k) {
+            if (!clearAt(c + side, c, r - k)) continue;
+            Direction = kCodeForRows[k - 1];
+            break;
+        }
     }
-    if (Direction != HighWallJump && Direction != LowHop && OnGround) {
+    const bool jumps = Direction == HighWallJump || Direction == HighestWallJump || Direction == LowHop;
+    if (!jumps && OnGround) {
         if (OnWallRight) Direction = Left;
         if (OnWallLeft) Direction = Right;
     }

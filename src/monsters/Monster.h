@@ -28,6 +28,7 @@ inline constexpr int JumpUp = 2;  // onto the platform directly above
 inline constexpr int HighWallJump = 3;  // over a wall two cells tall
 inline constexpr int TwoRowJump = 4;  // onto a platform two cells above
 inline constexpr int HighestWallJump = 5;  // over a wall three cells tall
+inline constexpr int LowJump = 6;  // the low hop, not over a wall
 inline constexpr int LowHop = 7;  // over a wall one cell tall
 inline constexpr int JumpFlight = 8;
 }  // namespace MonsterAction
@@ -43,11 +44,29 @@ struct MonsterSets {
     const TextureSet* Frozen = nullptr;
 };
 
-// The walking animation a kind uses now, its pictures and its speed on the ground.
+// The walking animation a kind uses now, its pictures and its speeds on the ground and
+// in the air.
 struct MonsterGait {
     AnimPair* anim;
     const TextureSet* set;
     double groundSpeed;
+    double airSpeed;
+};
+
+// The two records of a pair, in the order the kind's table keeps them.
+inline AnimPair LeftFirst(const AnimParams* first) { return {first[0], first[1]}; }
+inline AnimPair RightFirst(const AnimParams* first) { return {first[1], first[0]}; }
+
+// Where a kind's table keeps the records every kind reads alike; the pairs are kept
+// right first. -1 for one the kind has not.
+struct CommonRecords {
+    int Fall, Jump, Turn, AirUp, Frozen, Knock, Wet, Dead;
+};
+
+// A pair of records and the pictures it is drawn with.
+struct MonsterAnim {
+    AnimPair* pair;
+    const TextureSet* set;
 };
 
 class Monster : public GameObject {
@@ -122,6 +141,7 @@ public:
     AnimParams Turn;  // frame 0 faces right, NumFrames left
     AnimParams BigSnowball;
     int bJumping = 0;  // the crouch of a requested jump plays
+    int bHighJump = 0;  // the jump is the high one (codes 4 and 5)
     int bLowJump = 0;
     int bWallJump = 0;
     int bInAir = 0;
@@ -144,13 +164,15 @@ protected:
         Freeze_AddStep2 = p.Freeze_AddStep2;
         Freeze_Max = p.Freeze_Max;
     }
+    // Copies the records at `index` of the kind's table `anims`.
+    void CopyCommonRecords(const AnimParams* anims, const CommonRecords& index);
     // The end of every kind's Init, once its keys and records are copied: the big
     // snowball's keys, the speeds at rest, and the lift to 560 px above the cell.
     void Arrive();
 
     // The kind's decision of one step, ending in one SetAction call.
     virtual void Decide() = 0;
-    // The walking animation and speed in use.
+    // The walking animation and speeds in use.
     virtual MonsterGait CurrentGait() = 0;
     // Before a walking step, or while a turn holds the monster (turning), the frames of
     // the gaits not in use are set where they resume.
@@ -161,15 +183,71 @@ protected:
     virtual void OnSnowballHit() = 0;
     // The jump codes the kind makes.
     virtual bool TakesJump(int action) const;
+    // A jump of `action` was requested (its crouch starts).
+    virtual void JumpRequested(int /*action*/) {}
     // Whether the kind takes part in the random climbs and drops.
     virtual bool ClimbsAtRandom() const { return false; }
+    // The kind's timers that run every step before the climb draw.
+    virtual void RunTimers(double /*dt*/) {}
+    // Whether a hit monster's freeze melts in this step.
+    virtual bool Melts() const { return true; }
+    // Whether the monster, not frozen, slides down a slope in this step.
+    virtual bool SlidesOnSlopes() const { return true; }
+    // The kind's own actions that keep the monster from deciding (an attack, a stand):
+    // the action animation is not over while one plays.
+    virtual bool HoldsAction() const { return false; }
+    // The kind's own reasons to stay put when asked to walk.
+    virtual bool WalkingHeld() const { return false; }
+    // In Move, before an action animation may end: the kind's actions whose
+    // animations have played out end here.
+    virtual void EndActions() {}
+    // The crouch before a take-off, and its frames held at the start.
+    virtual MonsterAnim Crouch() { return {&Jump, sets.Jump}; }
+    virtual void RewindCrouch() { Jump.Rewind(); }
+    // The crouch has played: the speed the monster leaves the ground with.
+    virtual void TakeOff();
+    // The level flight of a charge: no gravity, and its landings and take-offs leave
+    // the air state and the action alone.
+    virtual bool InChargeFlight() const { return false; }
+    // The ground it would land on is passed this once (dropping through a floor).
+    virtual bool SkipsLanding() { return false; }
     // The reaction to a wall met in this step; the common form hops or jumps over a low
     // wall and turns at a high one.
     virtual void ReactToWall();
     // At every stop against a grid wall, and at a screen edge on the ground.
     virtual void StoppedAtWall() {}
-    // Landed from the air, not frozen.
+    // Landed from the air, not frozen, after the common landing.
     virtual void Landed() {}
+    // Airborne in this step.
+    virtual void Airborne() {}
+    // Fallen out at the bottom: the common wrap to the top of the screen.
+    virtual void LeaveAtBottom();
+    // Whether the ground probe and the feet on the ground take slopes for ground; blind
+    // to them, it takes them for open air.
+    virtual bool SeesSlopes() const { return true; }
+
+    // The drawing of Draw's states, for the kinds that draw some of them their own way:
+    // the frozen monster (true when drawn), the kind's own actions after the crouch
+    // (true when drawn), and the monster on the ground.
+    bool DrawFrozen();
+    virtual bool DrawAction(double /*dt*/) { return false; }
+    virtual void DrawOnGround(double dt);
+    // Draws the facing copy of `pair`, mirrored for the left one.
+    void DrawFacing(const TextureSet* set, AnimPair& pair, double dt, int loop);
+    // Once the turn has reached the facing held, the facing copy of the looping `pair`
+    // advanced by `pairDt`; until then the turn, moved by the pass time dt.
+    void DrawTurnOr(const TextureSet* set, AnimPair& pair, double dt, double pairDt);
+
+    // The common reaction to a wall, hopping or jumping over walls up to `rows` cells
+    // tall (1, 2 or 3), else turning on the ground.
+    void JumpOrTurnAtWall(int rows);
+    // Sets the Turn record to the facing held.
+    void TurnToFacing();
+    // On flat ground under a platform `rows` cells above (1 or 2) with free space on
+    // top: it can jump up onto it.
+    bool PlatformAbove(int rows) const;
+    // Past the middle of its cell, walking toward a ledge edge.
+    bool AtLedgeEdge() const;
 
     MonsterSets sets;
 
@@ -188,8 +266,6 @@ private:
     void FollowSlope();
     void ApplyGravity(double dt);
     void MoveVertically(double dt);
-    // The pass of Draw for one record of a pair, mirrored for the facing-left copy.
-    void DrawFacing(const TextureSet* set, AnimPair& pair, double dt, int loop);
 };
 
 // A rolling big snowball is worn out by this many wall hits, and the game bursts it.

@@ -25,8 +25,9 @@ namespace {
 // The arrival's gravity, whatever the kind's.
 constexpr double kArrivalGravity = 0.13;
 constexpr double kArrivalMaxFall = 6.0;
-// A low hop takes this share of the jump speed.
+// A low hop takes this share of the jump speed, a high jump this many times it.
 constexpr double kLowJumpFactor = 0.7;
+constexpr double kHighJumpFactor = 1.2;
 // A rolling snowball counts wall hits once it has rolled this long; one on the bottom
 // row is worn out by its first grid wall.
 constexpr double kRollTimeBeforeHits = 80.0;
@@ -45,15 +46,18 @@ void Monster::Move() {
     column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
 
-    // An action animation has ended once the turn rests at a facing and no jump is
-    // under way.
-    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir) bActionAnim = 0;
+    // An action animation has ended once the turn rests at a facing and no jump nor
+    // action of the kind is under way.
+    EndActions();
+    if ((Turn.Frame == Turn.NumFrames || Turn.Frame == 0.0) && !bJumping && !bInAir && !HoldsAction())
+        bActionAnim = 0;
 
     // Take-off when the crouch has played.
     if (bJumping) {
-        if (Jump.Left.Frame == Jump.Left.NumFrames || Jump.Right.Frame == Jump.Right.NumFrames) {
-            vy = bLowJump ? -kLowJumpFactor * vy_jump : -vy_jump;
-            Jump.Rewind();
+        const AnimPair& crouch = *Crouch().pair;
+        if (crouch.Left.Frame == crouch.Left.NumFrames || crouch.Right.Frame == crouch.Right.NumFrames) {
+            TakeOff();
+            RewindCrouch();
             // Over a wall the monster keeps steering in the air.
             if (bWallJump) bActionAnim = 0;
             bJumping = 0;
@@ -61,7 +65,7 @@ void Monster::Move() {
             bInAir = 1;
         }
     } else {
-        Jump.Rewind();
+        RewindCrouch();
     }
 
     // The big snowball turns with its speed.
@@ -80,10 +84,7 @@ void Monster::Move() {
     FindGround();
     if (OnGround) FollowSlope();
 
-    if (FootY > 2 * Height + kWrapDepth) {
-        FootY = kWrapFootY;
-        posy = FootY - Height;
-    }
+    LeaveAtBottom();
     column = GridColumnAt(posx);
     row = BodyRowAt(FootY);
 
@@ -93,16 +94,29 @@ void Monster::Move() {
     if (!bArrived && row >= StartRow) bArrived = 1;
 
     if (!OnGround) {
-        Jump.Rewind();
+        RewindCrouch();
         bJumping = 0;
         if (bFrozen) OnWallRight = OnWallLeft = 0;
         // Walked off a ledge or thrown up: no decisions, so no steering, until it lands.
-        if (!bInAir) bActionAnim = 1;
+        if (!bInAir && !InChargeFlight()) bActionAnim = 1;
         bInAir = 1;
+        Airborne();
     }
 
     column = GridColumnAt(posx);
     row = FeetRowAt(FootY);
+}
+
+void Monster::TakeOff() {
+    const double factor = bLowJump ? kLowJumpFactor : bHighJump ? kHighJumpFactor : 1.0;
+    vy = -factor * vy_jump;
+}
+
+void Monster::LeaveAtBottom() {
+    if (FootY > 2 * Height + kWrapDepth) {
+        FootY = kWrapFootY;
+        posy = FootY - Height;
+    }
 }
 
 void Monster::SweepRight(int probe, double d) {
@@ -157,7 +171,7 @@ void Monster::KeepOnScreen() {
     posx = left ? kWalkerLeftX : kWalkerRightX;
     ResetRunningFrames();
     if (bFrozen && bRolling) HitWallRolling(left ? MonsterAction::Right : MonsterAction::Left, false);
-    if (OnGround) {
+    if (OnGround || InChargeFlight()) {
         (left ? OnWallLeft : OnWallRight) = 1;
         StoppedAtWall();
     }
@@ -174,7 +188,7 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
 }
 
 void Monster::FollowSlope() {
-    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx);
+    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx, SeesSlopes());
     if (floor.kind == FloorUnderFeet::Kind::Slope) {
         // On a slope the feet follow its surface.
         GroundY = floor.y;
@@ -189,6 +203,7 @@ void Monster::FollowSlope() {
 }
 
 void Monster::ApplyGravity(double dt) {
+    if (InChargeFlight()) return;
     double gravity = kArrivalGravity, maxFall = kArrivalMaxFall;
     if (bFrozen) {
         gravity = BigSnowballParams.vy_fall;
@@ -208,6 +223,10 @@ void Monster::MoveVertically(double dt) {
     if (FootY > GroundY) {
         // Already below the ground line.
         if (d > 0.0) FootY += d;
+    } else if (GroundY <= FootY + d && vy > 0.0 && SkipsLanding()) {
+        // It passes the floor it stood on.
+        OnGround = 0;
+        FootY += d;
     } else if (GroundY <= FootY + d && vy > 0.0) {
         FootY = GroundY;
         posy = FootY - Height;
@@ -217,15 +236,15 @@ void Monster::MoveVertically(double dt) {
             // A big snowball that fell at full speed bounces once.
             vy = -BigSnowballParams.vy_jump;
         } else {
-            if (bFrozen) {
-                vy = BigSnowballParams.vy_startfall;
-            } else {
-                if (bInAir) Landed();
-                vy = vy_startfall;
-            }
+            const bool fromAir = bInAir;
+            vy = bFrozen ? BigSnowballParams.vy_startfall : vy_startfall;
             OnGround = 1;
-            if (bInAir) bActionAnim = 0;
-            bInAir = 0;
+            // A charge skims its floor: its landings leave it in flight.
+            if (!InChargeFlight()) {
+                if (bInAir) bActionAnim = 0;
+                bInAir = 0;
+            }
+            if (fromAir && !bFrozen) Landed();
         }
     } else if (d > 0.0) {
         OnGround = 0;
@@ -242,5 +261,5 @@ void Monster::MoveVertically(double dt) {
 void Monster::FindGround() {
     // Down the centre column. Before the arrival the rows above the start row are
     // passed.
-    GroundY = FindWalkerGround(Level, column, posx, FootY, bArrived ? 0 : StartRow, GroundType);
+    GroundY = FindWalkerGround(Level, column, posx, FootY, bArrived ? 0 : StartRow, GroundType, SeesSlopes());
 }

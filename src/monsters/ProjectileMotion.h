@@ -13,3 +13,22 @@ int FindProjectileGround(const TileGrid& level, int column, double x, double y);
 
 // vx slowed towards 0 by `braking` per time unit over a step of dt, never past 0.
 double ApplyBraking(double vx, double braking, double dt);
+
+// What the pixel scan of a flying ball at (x, y), moving right or left, meets first in
+// its row: the surface of a slope at the ball's height, or the face of a wall (a block
+// beside an empty cell with a block above or below it, seen from either side of the
+// edge); `limit` is the x of that surface or face, and `stopAt` where the ball stops
+// against it (a pixel short of a wall on the right). `probe`, `column` and `row` are
+// where the scan ended. Nothing up to the screen's edge leaves `found` false.
+struct BallObstacle {
+    bool found = false;
+    int probe = 0;
+    int column = 0;
+    int row = 0;
+    int limit = 0;
+    int stopAt = 0;
+};
+BallObstacle FindBallObstacle(const TileGrid& level, double x, double y, bool right);
+// Whether a ball at x moving d reaches the obstacle in this step from its own side; one
+// already past the limit flies on.
+bool BallReaches(const BallObstacle& obstacle, double x, double d);

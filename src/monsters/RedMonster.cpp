@@ -12,10 +12,6 @@ constexpr double kWalkResumeFrame = 5.0;
 const MonsterSets kRedSets = {&RedMonsterTextures.Fall, &RedMonsterTextures.Air_up, &RedMonsterTextures.Jump,
                               &RedMonsterTextures.Turn, &RedMonsterTextures.Wet,    &RedMonsterTextures.Frozen};
 
-// The two records of a pair, in the order the kind's table keeps them.
-AnimPair LeftFirst(const AnimParams* first) { return {first[0], first[1]}; }
-AnimPair RightFirst(const AnimParams* first) { return {first[1], first[0]}; }
-
 }  // namespace
 
 RedMonster::RedMonster(double x, double y, int facing, int rollOnSlopes, int rollAtHero)
@@ -31,28 +27,21 @@ HRESULT RedMonster::Init() {
     vx_walk_ground = p.vx_walk_ground;
     vx_roll_ground = p.vx_roll_ground;
 
+    namespace A = RedMonsterAnim;
     const AnimParams* anims = RedMonsterAnims;
-    Run = LeftFirst(anims + RedMonsterAnim::Run);
-    Walk = LeftFirst(anims + RedMonsterAnim::Walk);
-    Fall = RightFirst(anims + RedMonsterAnim::Fall);
-    Jump = RightFirst(anims + RedMonsterAnim::Jump);
-    Turn = anims[RedMonsterAnim::Turn];
-    AirUp = RightFirst(anims + RedMonsterAnim::AirUp);
-    FrozenAnim = RightFirst(anims + RedMonsterAnim::Frozen);
-    KnockAnim = RightFirst(anims + RedMonsterAnim::Knock);
-    Wet = RightFirst(anims + RedMonsterAnim::Wet);
-    DeadAnim = RightFirst(anims + RedMonsterAnim::Dead);
-    Roll = RightFirst(anims + RedMonsterAnim::Roll);
+    CopyCommonRecords(anims, {A::Fall, A::Jump, A::Turn, A::AirUp, A::Frozen, A::Knock, A::Wet, A::Dead});
+    Run = LeftFirst(anims + A::Run);
+    Walk = LeftFirst(anims + A::Walk);
+    Roll = RightFirst(anims + A::Roll);
     Arrive();
     return 0;
 }
 
 void RedMonster::Decide() {
-    const int c = column, r = row, hr = HeroRow;
+    const int r = row, hr = HeroRow;
     if (bRollOnSlopes) UpdateRollState();
     // Up through the platform directly above, onto its free top.
-    const bool canJumpUp = GetBlock(c, r - 1) == kBlockCell && GetBlock(c, r - 2) == kEmptyCell && OnGround &&
-                           GroundType == 0 && !bRoll;
+    const bool canJumpUp = PlatformAbove(1) && !bRoll;
     // Rolling on slopes alone, it also follows the hero onto its own row.
     const bool heroHigher = bRollOnSlopes && !bRollAtHero ? hr <= r : hr < r;
     SetAction(heroHigher && canJumpUp ? MonsterAction::JumpUp : Direction);
@@ -71,9 +60,9 @@ void RedMonster::UpdateRollState() {
 }
 
 MonsterGait RedMonster::CurrentGait() {
-    if (bRoll) return {&Roll, &RedMonsterTextures.Roll, vx_roll_ground};
-    if (bWalk) return {&Walk, &RedMonsterTextures.Walk, vx_walk_ground};
-    return {&Run, &RedMonsterTextures.Run, vx_run_ground};
+    if (bRoll) return {&Roll, &RedMonsterTextures.Roll, vx_roll_ground, vx_air};
+    if (bWalk) return {&Walk, &RedMonsterTextures.Walk, vx_walk_ground, vx_air};
+    return {&Run, &RedMonsterTextures.Run, vx_run_ground, vx_air};
 }
 
 void RedMonster::PrepareGaits(bool turning) {

@@ -243,6 +243,14 @@ void GameOnShippedData::Frames(int count, double frameTime) {
     }
 }
 
+bool GameOnShippedData::FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        Frames(1);
+    }
+    return done();
+}
+
 void GameOnShippedData::Land() {
     for (int i = 0; i < 2000 && bHeroAppearing; ++i) Frames(1);
     ASSERT_EQ(bHeroAppearing, 0);

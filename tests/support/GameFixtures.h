@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ protected:
 
     // Frames of game time, each stepped by the game.
     void Frames(int count, double frameTime = 1.0);
+    // Frames of 1.0 until `done` holds; false after `limit`.
+    bool FramesUntil(const std::function<bool()>& done, int limit = 3000);
     // Frames until the hero has landed from his entry.
     void Land();
     // Frames until the hero has landed and every monster has dropped in and landed.

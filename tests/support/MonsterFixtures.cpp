@@ -39,6 +39,15 @@ void LoadShippedRecords() {
     for (int kind = 0; kind < MonsterKind::Count; ++kind) LoadRecords(MonsterKindTableRows(kind));
 }
 
+void SeedSoThat(const std::function<bool(int)>& wanted) {
+    for (unsigned seed = 1;; ++seed) {
+        GameSrand(seed);
+        if (!wanted(GameRand())) continue;
+        GameSrand(seed);
+        return;
+    }
+}
+
 MonsterLevelTest::MonsterLevelTest() {
     LoadShippedRecords();
     GameSrand(kSeed);
@@ -50,13 +59,6 @@ MonsterLevelTest::~MonsterLevelTest() {
     nClimbingMonsters = 0;
     fStepTime = 0.0;
     bDrawPass = 0;
-}
-
-RedMonster& MonsterLevelTest::Red(int column, int row, int facing, int rollOnSlopes, int rollAtHero) {
-    auto* red = new RedMonster(column * 40 + 20, row * 40 + 40, facing, rollOnSlopes, rollAtHero);
-    monsters.emplace_back(red);
-    red->Init();
-    return *red;
 }
 
 void MonsterLevelTest::Step(Monster& monster, double dt) {

@@ -25,6 +25,9 @@ void Put(std::vector<std::string>& rows, int column, int row, char tile);
 // out), read from the run folder.
 void LoadShippedRecords();
 
+// Seeds the generator so that its next draw satisfies `wanted`.
+void SeedSoThat(const std::function<bool(int)>& wanted);
+
 class MonsterLevelTest : public ::testing::Test {
 protected:
     static constexpr unsigned kSeed = 7;
@@ -32,9 +35,19 @@ protected:
     MonsterLevelTest();
     ~MonsterLevelTest() override;
 
-    // A red monster made for object cell (column 0-19, row 0-13) as the level set-up
-    // makes it, and Init-ed: it hangs 560 px above the cell.
-    RedMonster& Red(int column, int row, int facing, int rollOnSlopes = 0, int rollAtHero = 0);
+    // A monster of kind `Kind` made for object cell (column 0-19, row 0-13) as the
+    // level set-up makes it, with its facing and flags, and Init-ed: it hangs 560 px
+    // above the cell.
+    template <class Kind, class... Flags>
+    Kind& Make(int column, int row, int facing, Flags... flags) {
+        auto* monster = new Kind(column * 40 + 20, row * 40 + 40, facing, flags...);
+        monsters.emplace_back(monster);
+        monster->Init();
+        return *monster;
+    }
+    RedMonster& Red(int column, int row, int facing, int rollOnSlopes = 0, int rollAtHero = 0) {
+        return Make<RedMonster>(column, row, facing, rollOnSlopes, rollAtHero);
+    }
 
     // One time step, as the game runs it.
     void Step(Monster& monster, double dt = 1.0);

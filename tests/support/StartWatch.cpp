@@ -23,20 +23,24 @@ bool Enter(Game& game) {
 }
 
 // A monster kills the hero when his point, the top centre of him, lies in its box and
-// it has taken no snowball.
-bool OnHim(const Game& game) {
+// it has taken no snowball. Each kind on him counts its time.
+bool OnHim(const Game& game, const std::vector<int>& kinds, StartWatch& watch) {
     const Hero& hero = *game.pHero;
     const POINT point{static_cast<int>(hero.posx), static_cast<int>(hero.posy)};
+    bool on = false;
     for (std::size_t i = 0; i < game.Monsters.size(); ++i) {
         const Monster& m = *game.Monsters[i];
-        if (m.FreezeLevel == 0.0 && !m.bWet && Collider::PointInRect(m.CollideRect, point)) return true;
+        if (m.FreezeLevel != 0.0 || m.bWet || !Collider::PointInRect(m.CollideRect, point)) continue;
+        if (std::find(kinds.begin(), kinds.end(), m.Kind) == kinds.end()) continue;
+        on = true;
+        if (m.Kind >= 0 && m.Kind < static_cast<int>(watch.byKind.size())) watch.byKind[static_cast<std::size_t>(m.Kind)] += 1.0;
     }
-    return false;
+    return on;
 }
 
 }  // namespace
 
-StartWatch WatchStart(Game& game, const LevelRecord& level, int units) {
+StartWatch WatchStart(Game& game, const LevelRecord& level, int units, const std::vector<int>& kinds) {
     game.ReleaseAll();
     SetLevel(level);
     game.Init();
@@ -50,7 +54,7 @@ StartWatch WatchStart(Game& game, const LevelRecord& level, int units) {
         fGameFrameTime = 1.0;
         game.Update();
         watch.watched += 1.0;
-        run = OnHim(game) ? run + 1.0 : 0.0;
+        run = OnHim(game, kinds, watch) ? run + 1.0 : 0.0;
         if (run > 0.0) watch.deadly += 1.0;
         watch.longest = std::max(watch.longest, run);
     }
