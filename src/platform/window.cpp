@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "platform/gfx.h"
+#include "platform/script.h"
+#include "platform/sdl_keys.h"
 #include "platform/video.h"
 
 namespace platform {
@@ -52,15 +54,6 @@ constexpr KeyMapping kKeyTable[] = {
     {SDLK_BACKSLASH, VK_OEM_5},    {SDLK_RIGHTBRACKET, VK_OEM_6}, {SDLK_QUOTE, VK_OEM_7},
 };
 
-// The virtual-key code of a key, or 0 for keys the game never sees.
-unsigned VirtualKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<unsigned>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<unsigned>('0' + (key - SDLK_0));
-    for (const auto& m : kKeyTable)
-        if (m.key == key) return m.vk;
-    return 0;
-}
-
 // Alt, F10 and anything pressed with Alt held are system keys in Windows, which the
 // game's window procedure never receives.
 bool IsSystemKey(const SDL_Keysym& key) {
@@ -70,6 +63,9 @@ bool IsSystemKey(const SDL_Keysym& key) {
 void Push(unsigned message, WPARAM wParam, LPARAM lParam) {
     queue.push_back(Message{mainWindow, message, wParam, lParam});
 }
+
+// A played-back session moves on one step before each frame, and only then.
+bool scriptStepDue = true;
 
 constexpr WPARAM kMinimisedWord = WPARAM{1} << 16;
 
@@ -99,7 +95,7 @@ void Translate(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (IsSystemKey(e.key.keysym)) break;
-            const unsigned vk = VirtualKey(e.key.keysym.sym);
+            const unsigned vk = VirtualKeyOfSdlKey(e.key.keysym.sym);
             if (vk != 0) Push(e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, vk, 0);
             break;
         }
@@ -124,6 +120,14 @@ void PumpEvents() {
 
 }  // namespace
 
+unsigned VirtualKeyOfSdlKey(std::int32_t key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<unsigned>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<unsigned>('0' + (key - SDLK_0));
+    for (const auto& m : kKeyTable)
+        if (m.key == key) return m.vk;
+    return 0;
+}
+
 WindowHandle CreateAppWindow(const char* title, WindowProcedure procedure, bool fullScreen, int x, int y, int width,
                              int height) {
     std::unique_ptr<VideoShare> video = VideoShare::Take();
@@ -138,6 +142,7 @@ WindowHandle CreateAppWindow(const char* title, WindowProcedure procedure, bool 
     SDL_ShowCursor(SDL_DISABLE);  // the menu and the interface draw their own cursor
     mainWindowStorage = std::make_unique<Window>(Window{sdl, procedure, std::move(video)});
     mainWindow = mainWindowStorage.get();
+    StartInputScriptFromEnvironment();
     return mainWindow;
 }
 
@@ -159,6 +164,8 @@ void DestroyAppWindow(WindowHandle window) {
         mainWindowStorage.reset();
     }
     queue.clear();
+    scriptStepDue = true;
+    StopInputScript();
 }
 
 void ShutdownWindowing() {
@@ -172,7 +179,14 @@ void* NativeWindow(WindowHandle window) { return window != nullptr ? window->sdl
 
 bool PeekMessage(Message& out, bool remove) {
     PumpEvents();
-    if (queue.empty()) return false;
+    if (queue.empty() && remove && scriptStepDue && InputScriptPlaying()) {
+        StepInputScript(Push);
+        scriptStepDue = false;
+    }
+    if (queue.empty()) {
+        scriptStepDue = true;
+        return false;
+    }
     out = queue.front();
     if (remove) queue.pop_front();
     return true;
@@ -204,6 +218,7 @@ bool HasKeyboardFocus() {
 }
 
 POINT GetCursorPos() {
+    if (int x = 0, y = 0; ScriptCursor(x, y)) return POINT{x, y};
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
     float lx = static_cast<float>(wx), ly = static_cast<float>(wy);

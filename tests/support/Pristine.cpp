@@ -38,6 +38,7 @@
 #include "platform/dialog.h"
 #include "platform/input.h"
 #include "platform/paths.h"
+#include "platform/script.h"
 #include "platform/window.h"
 #include "support/Scratch.h"
 
@@ -234,6 +235,7 @@ void TearDownResources() {
     pMouse.reset();
     pKeyboard.reset();
     pDirectInput.reset();
+    platform::StopInputScript();
     platform::UseRealInput();
     platform::ClearTestKeys();
     platform::SetTestFocus(true);
