@@ -14,6 +14,7 @@
 #include "engine/GameState.h"
 #include "gamedata/PackManager.h"
 #include "support/GameFixtures.h"
+#include "support/LevelCheck.h"
 #include "support/StartWatch.h"
 
 namespace {
@@ -29,6 +30,43 @@ constexpr double kLongestDeadlyUnits = 48.0;
 const std::vector<int> kWatchedKinds = {MonsterKind::Red, MonsterKind::Tusk};
 // Under the sanitizers one level in four is watched.
 constexpr int kSanitizedSample = POMKA_SANITIZED ? 4 : 1;
+
+// The watch on small levels: the Reds walk on a long floor; the hero starts in a pit in
+// it, three blocks deep, which they drop into and cannot leave, or on a shelf above
+// them that they cannot climb to.
+struct WatchCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool trap;
+};
+
+const std::vector<std::string> kPitRows = {
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    "....................", "..................... ..r..........R....", "#########...########",
+    "#########...########", "#########...######## ..........@.........", "####################",
+};
+const std::vector<std::string> kShelfRows = {
+    "....................", "....................", "....................", "....................",
+    ".................... .........@..........", "........####........", "....................",
+    "....................", "....................", ".................... ..r..........R....", "####################",
+    "####################", "####################", "####################",
+};
+
+class StartWatchTest : public test::GameOnShippedData, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(StartWatchTest, TellsATrapFromASafeStart) {
+    const WatchCase& c = GetParam();
+    const test::StartWatch watch = test::WatchStart(game, test::RecordOf(c.rows), kWatchedUnits, kWatchedKinds);
+    ASSERT_GT(watch.watched, 0.0);
+    const bool trap = watch.deadly / watch.watched > kMostDeadlyShare || watch.longest > kLongestDeadlyUnits;
+    EXPECT_EQ(trap, c.trap) << watch.deadly << " of " << watch.watched << " units, " << watch.longest << " at once";
+    EXPECT_EQ(watch.byKind[MonsterKind::Red], c.trap ? watch.deadly : 0.0) << "only the Reds stood on him";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StartWatchTest,
+                         ::testing::Values(WatchCase{"InAPit", kPitRows, true}, WatchCase{"OnAShelf", kShelfRows, false}),
+                         [](const ::testing::TestParamInfo<WatchCase>& info) { return std::string(info.param.name); });
 
 // A stage of one difficulty.
 class LevelStartsTest : public test::GameOnShippedData, public ::testing::WithParamInterface<std::tuple<int, int>> {};

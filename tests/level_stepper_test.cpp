@@ -4,41 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "LevelSource.h"
 #include "support/LevelCheck.h"
 #include "support/LevelStepper.h"
 
 namespace {
 
 using test::Cell;
-
-// A level record from 14 rows of "tiles objects", with the symbols of the level
-// sources.
-LevelRecord RecordOf(const std::vector<std::string>& rows) {
-    const auto code = [](const std::vector<levelc::CellSymbol>& symbols, char c) {
-        for (const levelc::CellSymbol& s : symbols)
-            if (s.symbol == c) return s.code;
-        ADD_FAILURE() << "no symbol " << c;
-        return std::uint16_t{0};
-    };
-    LevelRecord record;
-    for (int r = 0; r < kLevelRows; ++r) {
-        std::istringstream fields(rows[static_cast<std::size_t>(r)]);
-        std::string tiles, objects;
-        fields >> tiles >> objects;
-        for (int c = 0; c < kLevelColumns; ++c) {
-            const auto i = static_cast<std::size_t>(c);
-            record.values[LevelRecord::Cell(LevelRecord::kTileLayer, r, c)] = code(levelc::TileSymbols(), tiles[i]);
-            if (i < objects.size())
-                record.values[LevelRecord::Cell(LevelRecord::kObjectLayer, r, c)] = code(levelc::ObjectSymbols(), objects[i]);
-        }
-    }
-    return record;
-}
 
 struct ReachCase {
     const char* name;
@@ -95,7 +69,7 @@ protected:
 
 TEST_P(LevelStepperTest, FindsWhereTheHeroCanStand) {
     const ReachCase& c = GetParam();
-    const LevelRecord level = RecordOf(c.rows);
+    const LevelRecord level = test::RecordOf(c.rows);
     const test::HeroReach reach = stepper.FindHeroReach(level);
     ASSERT_TRUE(reach.entered) << c.name;
     for (const Cell& cell : c.reached)
@@ -112,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelStepperTest, ::testing::ValuesIn(kReachCas
 // first floor at or below it, or out at the bottom and in at the top.
 TEST(LevelStepperDropTest, AMonsterAndABoxComeDownWhereTheGameBringsThem) {
     test::LevelStepper stepper;
-    const LevelRecord level = RecordOf(Rows({"....................", "........###.........", "....................",
+    const LevelRecord level = test::RecordOf(Rows({"....................", "........###.........", "....................",
                                              "....................", "....###.............", "....................",
                                              "....................", "....................", "....................",
                                              "....................", "....................", "....................",

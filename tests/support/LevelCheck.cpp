@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <deque>
 
+#include <sstream>
+
+#include "LevelSource.h"
 #include "gamedata/Level.h"
 #include "support/GameFixtures.h"
 
@@ -282,6 +285,28 @@ std::string Picture(const LevelRecord& level, const CellSet* marked) {
         out += '\n';
     }
     return out;
+}
+
+LevelRecord RecordOf(const std::vector<std::string>& rows) {
+    const auto code = [](const std::vector<levelc::CellSymbol>& symbols, char c) {
+        for (const levelc::CellSymbol& s : symbols)
+            if (s.symbol == c) return s.code;
+        ADD_FAILURE() << "no symbol " << c;
+        return std::uint16_t{0};
+    };
+    LevelRecord record;
+    for (int r = 0; r < kLevelRows; ++r) {
+        std::istringstream fields(rows[static_cast<std::size_t>(r)]);
+        std::string tiles, objects;
+        fields >> tiles >> objects;
+        for (int c = 0; c < kLevelColumns; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            record.values[LevelRecord::Cell(LevelRecord::kTileLayer, r, c)] = code(levelc::TileSymbols(), tiles[i]);
+            if (i < objects.size())
+                record.values[LevelRecord::Cell(LevelRecord::kObjectLayer, r, c)] = code(levelc::ObjectSymbols(), objects[i]);
+        }
+    }
+    return record;
 }
 
 }  // namespace test

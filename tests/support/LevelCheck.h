@@ -24,6 +24,10 @@ extern const char* const kMonsterKindNames[kMonsterKinds];
 // The kind an object code places, or -1.
 int MonsterKindOf(int code);
 
+// A level record from 14 rows of "tiles objects", with the symbols of the level
+// sources.
+LevelRecord RecordOf(const std::vector<std::string>& rows);
+
 // Tile codes: outside the level is open, but nothing stands on what lies below it.
 int TileAt(const LevelRecord& level, int row, int column);
 bool IsOpenTile(int code);  // empty, or the passable underside of a diagonal block
