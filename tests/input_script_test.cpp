@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/script.h"
+#include "platform/video.h"
 #include "platform/window.h"
 #include "support/Scratch.h"
 
@@ -24,13 +26,20 @@ std::vector<ScriptStep> Parse(const char* text, std::vector<std::string>* errors
     return steps;
 }
 
+// Key names are looked up in SDL's keymap, which the video sets up (in the game, the
+// window has it up before its script starts).
+class InputScriptTest : public ::testing::Test {
+protected:
+    std::unique_ptr<platform::VideoShare> video = platform::VideoShare::Take();
+};
+
 std::vector<K> Kinds(const std::vector<ScriptStep>& steps) {
     std::vector<K> kinds;
     for (const auto& s : steps) kinds.push_back(s.kind);
     return kinds;
 }
 
-TEST(InputScriptTest, CommandsBecomeTheirSteps) {
+TEST_F(InputScriptTest, CommandsBecomeTheirSteps) {
     const auto steps = Parse("# a comment\n\n  wait 5\r\npress Return\ntype A1\nclick 10 20\nuntil log.txt Level 2 \nquit\nloop\n");
     const std::vector<K> expected = {K::Wait,    K::KeyDown, K::Wait, K::KeyUp, K::Wait,               // wait, press
                                      K::KeyDown, K::Wait,    K::KeyUp, K::Wait,                        // A
@@ -48,7 +57,7 @@ TEST(InputScriptTest, CommandsBecomeTheirSteps) {
     EXPECT_EQ(steps[17].text, "Level 2");
 }
 
-TEST(InputScriptTest, BadLinesAreNamedAndSkipped) {
+TEST_F(InputScriptTest, BadLinesAreNamedAndSkipped) {
     struct Case {
         const char* line;
         const char* error;
@@ -73,7 +82,7 @@ TEST(InputScriptTest, BadLinesAreNamedAndSkipped) {
     }
 }
 
-TEST(InputScriptTest, RepeatsUnfoldAndNest) {
+TEST_F(InputScriptTest, RepeatsUnfoldAndNest) {
     const auto steps = Parse("repeat 2\n  wait 1\n  repeat 3\n    wait 2\n  end\nend\nquit\n");
     std::vector<int> frames;
     for (const auto& step : steps)
@@ -82,7 +91,7 @@ TEST(InputScriptTest, RepeatsUnfoldAndNest) {
     EXPECT_EQ(steps.back().kind, K::Quit);
 }
 
-TEST(InputScriptTest, RepeatsThatCannotCloseOrGrowTooLargeAreRefused) {
+TEST_F(InputScriptTest, RepeatsThatCannotCloseOrGrowTooLargeAreRefused) {
     struct Case {
         const char* text;
         const char* error;
@@ -103,7 +112,7 @@ TEST(InputScriptTest, RepeatsThatCannotCloseOrGrowTooLargeAreRefused) {
 }
 
 // A script played in this process: the messages each frame makes, and the test keyboard.
-class PlayedScriptTest : public ::testing::Test {
+class PlayedScriptTest : public InputScriptTest {
 protected:
     void Play(const char* text) {
         std::ofstream("session.txt") << text;

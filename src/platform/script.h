@@ -37,7 +37,8 @@ struct ScriptStep {
 };
 
 // The steps of a script's text; a line that is not a command is reported in `errors`
-// ("line N: ...") and skipped.
+// ("line N: ...") and skipped. Key names are looked up in SDL's keymap, which needs the
+// video subsystem up (video.h).
 std::vector<ScriptStep> ParseInputScript(std::string_view text, std::vector<std::string>& errors);
 
 // Starts the script POMKA_INPUT_SCRIPT names, if any: true when one plays. Called once,
