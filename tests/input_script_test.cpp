@@ -44,7 +44,7 @@ TEST_F(InputScriptTest, CommandsBecomeTheirSteps) {
     const std::vector<K> expected = {K::Wait,    K::KeyDown, K::Wait, K::KeyUp, K::Wait,               // wait, press
                                      K::KeyDown, K::Wait,    K::KeyUp, K::Wait,                        // A
                                      K::KeyDown, K::Wait,    K::KeyUp, K::Wait,                        // 1
-                                     K::Move,    K::ButtonDown, K::Wait, K::ButtonUp, K::Until, K::Quit, K::Loop};
+                                     K::Move,    K::Wait, K::ButtonDown, K::Wait, K::ButtonUp, K::Until, K::Quit, K::Loop};
     EXPECT_EQ(Kinds(steps), expected);
     EXPECT_EQ(steps[0].frames, 5);
     EXPECT_EQ(steps[1].vk, platform::VK_RETURN);
@@ -53,8 +53,8 @@ TEST_F(InputScriptTest, CommandsBecomeTheirSteps) {
     EXPECT_EQ(steps[5].keyCode, 0x1E);
     EXPECT_EQ(steps[13].x, 10);
     EXPECT_EQ(steps[13].y, 20);
-    EXPECT_EQ(steps[17].file, "log.txt");
-    EXPECT_EQ(steps[17].text, "Level 2");
+    EXPECT_EQ(steps[18].file, "log.txt");
+    EXPECT_EQ(steps[18].text, "Level 2");
 }
 
 TEST_F(InputScriptTest, BadLinesAreNamedAndSkipped) {
@@ -165,14 +165,16 @@ TEST_F(PlayedScriptTest, UntilWaitsForTheFileToHoldTheText) {
 
 TEST_F(PlayedScriptTest, LoopStartsAgainAfterAFrame) {
     Play("click 5 6\nloop\n");
-    EXPECT_EQ(Frame().size(), 2u);  // the move and the button
+    EXPECT_EQ(Frame().size(), 1u);  // the move
     int x = 0, y = 0;
     ASSERT_TRUE(platform::ScriptCursor(x, y));
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 6);
     Frame();
+    EXPECT_EQ(Frame().size(), 1u);  // the button
+    Frame();
     EXPECT_EQ(Frame().size(), 1u);  // the button up, then the loop
-    EXPECT_EQ(Frame().size(), 2u);  // round two
+    EXPECT_EQ(Frame().size(), 1u);  // round two
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ bool ParseLine(std::string_view line, std::vector<ScriptStep>& steps, std::strin
         move.x = x;
         move.y = y;
         steps.push_back(move);
+        steps.push_back(WaitStep(kClickFrames));  // a hand comes to rest before it clicks
         steps.push_back(Step(K::ButtonDown));
         steps.push_back(WaitStep(kClickFrames));
         steps.push_back(Step(K::ButtonUp));

@@ -11,7 +11,8 @@
 //                       Return, Escape, Left, Space, A, 1, F1, ...)
 //   down KEY / up KEY   hold or let go of KEY
 //   type TEXT           press every character of TEXT in turn (letters, digits, space)
-//   click X Y           the cursor to logical pixel (X, Y) and a left click there
+//   click X Y           the cursor to logical pixel (X, Y), and 2 frames later a left
+//                       click there
 //   until FILE TEXT     wait until FILE (relative to the working folder) holds TEXT
 //   repeat N ... end    the lines between, N times (blocks may nest)
 //   quit                close the window
