@@ -1,21 +1,25 @@
 // One typical frame of the game's pictures: a full-screen background, 280 block tiles
-// of 40 x 40 and 150 sprites of 64 x 64 (every fifth turned, every third tinted), drawn
-// through the sprite drawer and, as the baseline, through plain SDL_RenderCopy(Ex) with
-// colour modulation. Both run headless on SDL's software renderer; the figures are quads
-// per second and milliseconds per frame, so the drawer's cost shows as their ratio.
-// Then the effects of a boss fight at their busiest (effects_frame.cpp): a step of the
-// particle manager, and a frame of drawing them.
+// of 40 x 40 and 150 sprites of 64 x 64 (every other one mirrored, every fifth turned,
+// every third tinted), drawn through the sprite drawer and, as the baseline, through
+// plain SDL_RenderCopy(Ex) with colour modulation; the report ends with their ratio.
+// Then, on the game's own pictures, the effects of a boss fight at their busiest
+// (effects_frame.cpp), a frame drawn the way the game draws its busiest one
+// (busiest_frame.cpp), and a frame of the attract demo (demo_frame.cpp).
+//
+// Everything runs on the renderer the game would pick: GL under a display, the software
+// renderer without one (bench_figures.h).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
+#include "bench_figures.h"
+#include "busiest_frame.h"
+#include "demo_frame.h"
 #include "effects_frame.h"
 #include "engine/AppWindow.h"
 #include "engine/GameState.h"
@@ -119,21 +123,8 @@ void PlainFrame() {
     SDL_RenderPresent(r);
 }
 
-// Runs frames for the benchmark and reports quads a second and milliseconds a frame
-// (wall-clock time: the software renderer works on this thread).
-void RunFrames(benchmark::State& state, void (*frame)()) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) frame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.counters["quads_per_s"] = benchmark::Counter(kQuadsPerFrame, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["ms_per_frame"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
-}
-
-void BM_SpriteDrawerFrame(benchmark::State& state) { RunFrames(state, DrawerFrame); }
-void BM_PlainRenderCopyFrame(benchmark::State& state) { RunFrames(state, PlainFrame); }
-
-BENCHMARK(BM_SpriteDrawerFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRenderCopyFrame)->Unit(benchmark::kMillisecond);
+void BM_SpriteDrawerFrame(benchmark::State& state) { bench::RunFrames(state, kQuadsPerFrame, DrawerFrame); }
+void BM_PlainRenderCopyFrame(benchmark::State& state) { bench::RunFrames(state, kQuadsPerFrame, PlainFrame); }
 
 bool SetUpScene() {
     bFullScreen = 0;
@@ -149,6 +140,7 @@ bool SetUpScene() {
 }
 
 void TearDownScene() {
+    TearDownBusiestFrame();
     TearDownEffectsFrame();
     for (Picture* p : {&scene->background, &scene->tile, &scene->sprites[0], &scene->sprites[1], &scene->sprites[2],
                        &scene->sprites[3]}) {
@@ -165,21 +157,30 @@ void TearDownScene() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // No display needed: SDL's offscreen video, the software renderer.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("POMKA_HEADLESS", "1", 0);
+    bench::ChooseDisplay();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!SetUpScene()) {
         std::fprintf(stderr, "draw bench: no picture device\n");
         return 1;
     }
-    if (!SetUpEffectsFrame(scene->drawer)) {
+    benchmark::AddCustomContext("renderer", bench::RendererName());
+    bench::Timed(benchmark::RegisterBenchmark("BM_SpriteDrawerFrame", BM_SpriteDrawerFrame));
+    bench::Timed(benchmark::RegisterBenchmark("BM_PlainRenderCopyFrame", BM_PlainRenderCopyFrame));
+    if (!SetUpEffectsFrame(scene->drawer) || !SetUpBusiestFrame(scene->drawer)) {
         std::fprintf(stderr, "draw bench: the game's pictures do not load from %s\n", POMKA_RUN_DIR);
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    reporter.CompareRuns("BM_SpriteDrawerFrame", "BM_PlainRenderCopyFrame",
+                         "sprite drawer / plain SDL_RenderCopy, the same quads");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     TearDownScene();
+
+    // The attract demo makes its own window: it runs after the drawing device is gone.
+    benchmark::ClearRegisteredBenchmarks();
+    RegisterDemoFrame();
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

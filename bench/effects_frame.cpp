@@ -8,7 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench_figures.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,7 @@ struct EffectsFrame {
     ParticleManager manager;
     EffectLists busy;  // the lists as the fight leaves them
     std::size_t particles = 0;
+    SpriteDrawer* drawer = nullptr;
 };
 
 EffectsFrame* frame = nullptr;
@@ -95,21 +97,20 @@ void BM_EffectsUpdate(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(frame->particles);
 }
 
+void DrawEffectsFrame() {
+    SpriteDrawer& d = *frame->drawer;
+    d.ClearScreen(0xFF000000);
+    d.BeginScene();
+    DrawFightEffects();
+    d.EndScene();
+    d.Present();
+}
+
 // The render pass of every effect, cleared and presented as a frame.
-void BM_EffectsDrawFrame(benchmark::State& state, SpriteDrawer* drawer) {
-    Effects = frame->busy;
-    bDrawPass = 1;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        drawer->ClearScreen(0xFF000000);
-        drawer->BeginScene();
-        frame->manager.Draw();
-        drawer->EndScene();
-        drawer->Present();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+void BM_EffectsDrawFrame(benchmark::State& state) {
+    RestoreFightEffects();
+    bench::RunFrames(state, static_cast<int>(frame->particles), DrawEffectsFrame);
     state.counters["particles"] = static_cast<double>(frame->particles);
-    state.counters["ms_per_frame"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
@@ -119,21 +120,31 @@ bool SetUpEffectsFrame(SpriteDrawer& drawer) {
     std::filesystem::current_path(POMKA_RUN_DIR, error);
     if (error) return false;
     frame = new EffectsFrame();
+    frame->drawer = &drawer;
     frame->resources = std::make_unique<GameResources>();
     GameResources& r = *frame->resources;
     r.LoadParameters();
     nWorld = 0;
     bool loaded = r.LoadCommonTextures() == S_OK && r.LoadProjectileTextures() == S_OK && r.LoadBonusTextures() == S_OK;
-    for (int kind : {MonsterKind::BossMonster, MonsterKind::BossTeapot}) loaded = loaded && r.LoadMonsterKind(kind) == S_OK;
+    for (int kind : {MonsterKind::Red, MonsterKind::BossMonster, MonsterKind::BossTeapot}) loaded = loaded && r.LoadMonsterKind(kind) == S_OK;
     if (!loaded) return false;
     GameSrand(2024);
     FillTheFight();
     frame->busy = Effects;
     frame->particles = CountParticles();
     benchmark::RegisterBenchmark("BM_EffectsUpdate", BM_EffectsUpdate)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_EffectsDrawFrame", BM_EffectsDrawFrame, &drawer)->Unit(benchmark::kMillisecond);
+    bench::Timed(benchmark::RegisterBenchmark("BM_EffectsDrawFrame", BM_EffectsDrawFrame));
     return true;
 }
+
+void RestoreFightEffects() { Effects = frame->busy; }
+
+void DrawFightEffects() {
+    bDrawPass = 1;
+    frame->manager.Draw();
+}
+
+std::size_t FightParticles() { return frame->particles; }
 
 void TearDownEffectsFrame() {
     EmptyEffectLists();

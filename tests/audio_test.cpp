@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio.h"
 #include "support/Wav.h"
@@ -171,6 +176,55 @@ TEST_F(AudioTest, DataThatDoesNotDecodeGivesNoHandle) {
     EXPECT_EQ(platform::LoadSampleFile("Data\\Sounds\\Game\\NoSuchFile.ogg", 4), 0u);
     EXPECT_EQ(platform::CreateStreamFromFile("Data\\Music\\NoSuchFile.ogg"), 0u);
     EXPECT_EQ(platform::PlaySample(0, 100, false), 0u);
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+TEST_F(AudioTest, SamplesDecodedInTheBackgroundAreWaitedForByTheirFirstUse) {
+    // More than there are decoders, each handle used as soon as the next is asked for.
+    std::vector<platform::SampleHandle> samples;
+    for (int i = 0; i < 12; ++i) samples.push_back(platform::LoadSampleInBackground(Bytes(test::MakeWav(0.1 * (i + 1))), 2));
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(samples[static_cast<std::size_t>(i)], 0u);
+        EXPECT_EQ(platform::SampleFrames(samples[static_cast<std::size_t>(i)]), 4410u * (i + 1)) << i;
+    }
+    const auto played = platform::LoadSampleInBackground(Bytes(test::MakeWav(2.0)), 2);
+    EXPECT_NE(platform::PlaySample(played, 100, false), 0u);
+    platform::FreeSample(samples[3]);
+    EXPECT_EQ(platform::SampleFrames(samples[3]), 0u);
+}
+
+TEST_F(AudioTest, BackgroundDataThatDoesNotDecodePlaysNothing) {
+    const auto broken = platform::LoadSampleInBackground(Bytes("this is not a sound at all, not even close"), 4);
+    EXPECT_NE(broken, 0u) << "the handle comes before the decoding";
+    EXPECT_EQ(platform::PlaySample(broken, 100, false), 0u);
+    EXPECT_EQ(platform::SampleFrames(broken), 0u);
+    platform::FreeSample(broken);
+    EXPECT_EQ(platform::LoadSampleInBackground({}, 4), 0u);
+    EXPECT_EQ(platform::LoadSampleFileInBackground("Data\\Sounds\\Game\\NoSuchFile.ogg", 4), 0u);
+}
+
+TEST_F(AudioTest, ClosingTheDeviceWaitsForTheDecodingsUnderWay) {
+    for (int i = 0; i < 10; ++i) {
+        const auto sample = platform::LoadSampleInBackground(Bytes(test::MakeWav(3.0)), 4);
+        if (i % 3 == 0) platform::FreeSample(sample);
+    }
+    platform::CloseAudio();
+    EXPECT_FALSE(platform::IsAudioOpen());
+}
+
+TEST(AudioWithoutADeviceTest, TheDeviceIsLookedForOnceUntilClosed) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(platform::OpenAudio());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(platform::LoadSampleInBackground(Bytes(test::MakeWav(0.1)), 1), 0u);
+
+    platform::CloseAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(platform::OpenAudio()) << "closing forgets that it failed";
+    platform::CloseAudio();
 }
 
 TEST_F(AudioTest, AClosedDeviceForgetsItsHandlesForGood) {

@@ -163,7 +163,7 @@ public:
             case Loader::Effect: {
                 // A missing effect is silent, without a box.
                 const Sound effect(asset.path, 4, false);
-                return effect.hSample != 0;
+                return platform::SampleFrames(effect.hSample) > 0;
             }
             case Loader::Music:
                 if (music == nullptr) music = new Sound(asset.path, 1, true);

@@ -45,7 +45,7 @@ TEST(GameStepCutTest, FramesAreCutIntoWholeStepsAndOneRest) {
         {40.0, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
     };
     for (const auto& c : cases) {
-        const std::vector<double> steps = CutFrameIntoSteps(c.frame);
+        const FrameSteps steps = CutFrameIntoSteps(c.frame);
         ASSERT_EQ(steps.size(), c.steps.size()) << c.frame;
         for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], c.steps[i], 1e-12) << c.frame;
     }

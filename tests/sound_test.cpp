@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -255,6 +256,17 @@ TEST_F(SoundTest, WithoutADeviceEverySoundStaysSilent) {
     music->ChangeMusic(kMenuMusic, true);
     EXPECT_TRUE(PlayingChannels.empty());
     EXPECT_FALSE(music->IsMusicPlaying());
+}
+
+TEST_F(SoundTest, WithoutADeviceStartUpLooksForItOnceAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    Music();
+    LoadSounds();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(SampleHandles, std::vector<DWORD>{});
+    for (const SoundFile& file : kSoundFiles) EXPECT_EQ((*file.global)->hSample, 0u) << file.path;
 }
 
 TEST_F(SoundTest, LoadSoundsMakesEverySeventyEffectsWithFourPlays) {

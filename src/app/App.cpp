@@ -53,9 +53,12 @@ HRESULT InitApp() {
     g_Window->ShowAppWindow();
 
     if (pd3dDevice) {
-        LoadLoadingScreens();
+        // The first picture shows the name and its dots alone: the world and menu
+        // pictures load behind it.
+        LoadProgressDot();
         g_Screen->LoadTexture(&texName, "Data\\Menu\\Custom\\Name.dds");
         DrawLoadingScreen(true);
+        LoadLoadingPictures();
     }
     SetLoadingStep(1);
     const DWORD t0 = platform::TimeGetTime();

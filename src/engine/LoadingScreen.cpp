@@ -42,7 +42,13 @@ int NamePosition(const char* key) { return platform::ProfileGetInt("Name", key, 
 }  // namespace
 
 void LoadLoadingScreens() {
-    g_Screen->LoadTexture(&texProgress, "Data\\Menu\\progress.dds");
+    LoadProgressDot();
+    LoadLoadingPictures();
+}
+
+void LoadProgressDot() { g_Screen->LoadTexture(&texProgress, "Data\\Menu\\progress.dds"); }
+
+void LoadLoadingPictures() {
     for (int world = 0; world < 4; ++world) g_Screen->LoadTexture(&texLoading[world], kLoadingPicturePaths[world]);
     g_Screen->LoadTexture(&texLoadingMenu, "Data\\Menu\\Loadingmenu.dds");
 }

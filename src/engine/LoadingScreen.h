@@ -19,6 +19,9 @@ extern int nLoadingStep;
 // Loads the progress dot and the five loading pictures; one that fails stays empty
 // (its error box has been shown).
 void LoadLoadingScreens();
+// The same in two halves: the dot, and the world and menu pictures.
+void LoadProgressDot();
+void LoadLoadingPictures();
 // Releases every loading picture that is loaded, the name picture included.
 void ReleaseLoadingScreens();
 

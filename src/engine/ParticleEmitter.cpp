@@ -82,7 +82,7 @@ void ParticleEmitter::RemoveFinishedParticles(ParticleList& list, int kind) {
     std::erase_if(list, finished);
 }
 
-void ParticleEmitter::DrawParticles(ParticleList& list, TextureSet set, double dt, int draw, int smooth) {
+void ParticleEmitter::DrawParticles(ParticleList& list, const TextureSet& set, double dt, int draw, int smooth) {
     for (Particle& p : list) {
         const DWORD alpha = static_cast<DWORD>(static_cast<int>(p.Alpha));
         p.Color = static_cast<int>((static_cast<DWORD>(p.Color) & 0xFFFFFFu) | (alpha << 24));

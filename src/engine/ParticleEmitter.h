@@ -104,7 +104,7 @@ public:
     // Draws (when `draw` is set) every particle in list order, centred, tinted with its
     // colour and alpha, scaled and turned, and advances each one's animation by dt.
     // dt -1.0 means fGameFrameTime.
-    void DrawParticles(ParticleList& list, TextureSet set, double dt, int draw, int smooth);
+    void DrawParticles(ParticleList& list, const TextureSet& set, double dt, int draw, int smooth);
 
     // Fills CosTable and SinTable; the same every time.
     static void BuildSinCosTables();

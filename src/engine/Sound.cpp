@@ -36,9 +36,12 @@ Sound::Sound(std::string path, int maxPlays, bool isMusic) : bIsMusic(isMusic) {
 
     nMaxPlays = std::clamp(maxPlays, kMinPlays, kMaxPlays);
     DWORD size = 0;
-    // The sample is decoded whole, so the archive's bytes go as soon as it is made.
-    if (const auto bytes = LoadFromArchive(path, &size)) hSample = platform::LoadSample(bytes.get(), size, nMaxPlays);
-    else hSample = platform::LoadSampleFile(path, nMaxPlays);
+    // The sound library decodes the sample while start-up goes on; the first play waits
+    // for it if it must.
+    if (const auto bytes = LoadFromArchive(path, &size))
+        hSample = platform::LoadSampleInBackground({bytes.get(), bytes.get() + size}, nMaxPlays);
+    else
+        hSample = platform::LoadSampleFileInBackground(path, nMaxPlays);
     SampleHandles.push_back(hSample);
 }
 
@@ -285,4 +288,6 @@ const SoundFile kSoundFiles[70] = {
 void LoadSounds() {
     constexpr int kEffectMaxPlays = 4;
     for (const SoundFile& file : kSoundFiles) *file.global = new Sound(file.path, kEffectMaxPlays, false);
+    // Every play the effects can have at once, so that playing one never grows the list.
+    PlayingChannels.reserve(std::size(kSoundFiles) * kEffectMaxPlays);
 }

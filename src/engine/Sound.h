@@ -39,7 +39,7 @@ public:
 
     bool bIsMusic = false;  // this is the music object
     int nMaxPlays = 1;      // simultaneous plays of an effect, 1 to 10
-    DWORD hSample = 0;      // the effect's sample (0 when loading failed)
+    DWORD hSample = 0;      // the effect's sample (0 when its file is missing)
     int nIndex = 0;         // walks the channel lists
 
 private:

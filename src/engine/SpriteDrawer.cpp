@@ -132,7 +132,7 @@ void SpriteDrawer::DrawSprite(Texture tex, double x, double y, int flipX, int ce
     if (pd3dDevice) pd3dDevice->DrawQuad(tex.pTexture, pSpriteVB->vertices, FilterOf(smooth));
 }
 
-void SpriteDrawer::DrawAnimation(TextureSet set, AnimParams* anim, double x, double y, double dt, int draw, int loop,
+void SpriteDrawer::DrawAnimation(const TextureSet& set, AnimParams* anim, double x, double y, double dt, int draw, int loop,
                                  double speed, int flipX, int forward, int centred, DWORD colour,
                                  const DWORD* cornerColours, const float* scale, const float* pivot, float angle,
                                  int smooth, const float* cornerOffsets) {

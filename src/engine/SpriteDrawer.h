@@ -45,7 +45,7 @@ public:
                     const float* cornerOffsets = nullptr);
     // Draws (when `draw` is set) the current frame, then advances it by dt x speed.
     // dt -1.0 means fGameFrameTime; speed -1.0 the record's AnimSpeed.
-    void DrawAnimation(TextureSet set, AnimParams* anim, double x, double y, double dt, int draw, int loop,
+    void DrawAnimation(const TextureSet& set, AnimParams* anim, double x, double y, double dt, int draw, int loop,
                        double speed, int flipX, int forward, int centred, DWORD colour = 0xFFFFFFFF,
                        const DWORD* cornerColours = nullptr, const float* scale = nullptr,
                        const float* pivot = nullptr, float angle = 0.0f, int smooth = 0,

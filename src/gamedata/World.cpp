@@ -105,7 +105,7 @@ void Bubble::Update() {
     if (Anim.Frame == static_cast<double>(Anim.NumFrames)) bBlinking = 0;
 }
 
-void Bubble::Draw(TextureSet textures) {
+void Bubble::Draw(const TextureSet& textures) {
     const float scale[2] = {static_cast<float>(Scale), static_cast<float>(Scale)};
     // A 16-bit screen shows the bubbles untinted.
     const DWORD* corners = nScreenDepth == 16 ? nullptr : CornerColours.data();
@@ -181,6 +181,7 @@ void World::Release() {
     TextureSetList.clear();
     BackBubbles.clear();
     FrontBubbles.clear();
+    SpareBubbles.clear();
 }
 
 void World::SetBlock(int column, int row, unsigned value) {
@@ -205,6 +206,8 @@ void World::UpdateAllBlockTypes() {
 }
 
 void World::InitBubbles() {
+    // Room for every bubble of both layers to leave at once.
+    SpareBubbles.reserve(2 * BubblesPerLayer());
     while (BackBubbles.size() < BubblesPerLayer()) SpawnBubble(BackBubbles);
     while (FrontBubbles.size() < BubblesPerLayer()) SpawnBubble(FrontBubbles);
 
@@ -244,8 +247,17 @@ void World::SpawnBubble(BubbleLayer& layer) {
     const double phase = Random(100);
     const double wobbleSpeed = (Random(61) + 20) * 0.0001;
 
-    auto bubble = std::make_unique<Bubble>(x, y, scale, 1.0, 0.0, vy, scaleSpeed, amplitude, phase, wobbleSpeed,
-                                           BubbleAnim);
+    Bubble fresh(x, y, scale, 1.0, 0.0, vy, scaleSpeed, amplitude, phase, wobbleSpeed, BubbleAnim);
+    // A bubble that has left the screen comes back as the new one, so that a frame
+    // spawning one asks the heap for nothing.
+    std::unique_ptr<Bubble> bubble;
+    if (SpareBubbles.empty()) {
+        bubble = std::make_unique<Bubble>(std::move(fresh));
+    } else {
+        bubble = std::move(SpareBubbles.back());
+        SpareBubbles.pop_back();
+        *bubble = std::move(fresh);
+    }
     if (Falling()) {
         bubble->bFlipX = Random(2) == 0 ? 1 : 0;
         bubble->bUpsideDown = Random(2) == 0 ? 1 : 0;
@@ -260,8 +272,12 @@ void World::UpdateBubbles(BubbleLayer& layer) {
         Bubble& bubble = *layer[i];
         bubble.Update();
         const bool gone = (Rising() && bubble.y < -50.0) || (Falling() && bubble.y > 650.0);
-        if (gone) layer.erase(layer.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
+        if (gone) {
+            SpareBubbles.push_back(std::move(layer[i]));
+            layer.erase(layer.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
     }
     while (layer.size() < BubblesPerLayer()) SpawnBubble(layer);
 }

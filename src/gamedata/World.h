@@ -30,7 +30,7 @@ public:
 
     // Once per frame: drift, wobble, grow, and now and then blink.
     void Update();
-    void Draw(TextureSet textures);
+    void Draw(const TextureSet& textures);
 
     double x = 0.0;
     double y = 0.0;
@@ -100,6 +100,7 @@ public:
     AnimParams BubbleAnim;  // every new bubble starts from a copy
     BubbleLayer BackBubbles;   // behind the near background
     BubbleLayer FrontBubbles;  // in front of it
+    BubbleLayer SpareBubbles;  // bubbles that left the screen, made again as new ones
     BlockTypeGrid BlockType;
 
 private:

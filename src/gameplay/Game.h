@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameTimer.h"
 #include "gamedata/World.h"
 #include "gameplay/ObjectList.h"
 
@@ -60,10 +61,21 @@ inline constexpr int BossMask = 10;
 inline constexpr int Count = 11;
 }  // namespace LoadedKind
 
+// The lengths of a frame's steps, kept in place: every frame cuts its time.
+struct FrameSteps {
+    std::array<double, static_cast<std::size_t>(kMaxFrameTime) + 1> lengths{};
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    double operator[](std::size_t i) const { return lengths[i]; }
+    const double* begin() const { return lengths.data(); }
+    const double* end() const { return lengths.data() + count; }
+};
+
 // The frame's game time cut into steps of 1.0 and one last step of the rest: 0 gives
 // one step of 0 (a paused frame still runs every rule), 2.0 gives 1.0 and 1.0. A frame
 // is never longer than the timer's largest, so never more than six steps.
-std::vector<double> CutFrameIntoSteps(double frameTime);
+FrameSteps CutFrameIntoSteps(double frameTime);
 
 class Game : public World {
 public:

@@ -44,14 +44,14 @@ const LevelClearAward* FindLevelClearAward(int kicks, int rating) {
 
 }  // namespace
 
-std::vector<double> CutFrameIntoSteps(double frameTime) {
-    std::vector<double> steps;
+FrameSteps CutFrameIntoSteps(double frameTime) {
+    FrameSteps steps;
     double t = frameTime > kMaxFrameTime ? kMaxFrameTime : frameTime;
-    while (t > 1.0) {
-        steps.push_back(1.0);
+    while (t > 1.0 && steps.count + 1 < steps.lengths.size()) {
+        steps.lengths[steps.count++] = 1.0;
         t -= 1.0;
     }
-    steps.push_back(t);
+    steps.lengths[steps.count++] = t;
     return steps;
 }
 

@@ -462,16 +462,16 @@ void Hero::DoAction(int code) {
             bMoveLeft = left;
             bMoveRight = !left;
             // The walking pictures advance with the steps he takes, not with the frame.
-            TextureSet set = HeroTextures.Walk;
+            const TextureSet* set = &HeroTextures.Walk;
             AnimParams* anim = &Walk.Facing(left);
             if (bPushing) {
-                set = HeroTextures.Push;
+                set = &HeroTextures.Push;
                 anim = &Push.Facing(left);
             } else if (bSpeedUp) {
-                set = HeroTextures.Run;
+                set = &HeroTextures.Run;
                 anim = &Run.Facing(left);
             }
-            DrawAnimation(set, anim, posx, posy, dt, 0, 1, -1.0, left, 1, 1);
+            DrawAnimation(*set, anim, posx, posy, dt, 0, 1, -1.0, left, 1, 1);
             const double speed = bSpeedUp ? (OnGround ? vx_run_ground : vx_run_air)
                                            : (OnGround ? vx_walk_ground : vx_walk_air);
             vx = (left ? -speed : speed) / PushLoad;

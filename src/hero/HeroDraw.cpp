@@ -74,16 +74,16 @@ void Hero::Draw(int draw, int animate) {
         // The way he moves, not the way he faces; his steps advance these pictures
         // (DoAction), so both passes give them no time.
         const int movingLeft = bMoveRight ? 0 : 1;
-        TextureSet set = HeroTextures.Walk;
+        const TextureSet* set = &HeroTextures.Walk;
         AnimParams* anim = &Walk.Facing(movingLeft);
         if (bPushing) {
-            set = HeroTextures.Push;
+            set = &HeroTextures.Push;
             anim = &Push.Facing(movingLeft);
         } else if (bSpeedUp) {
-            set = HeroTextures.Run;
+            set = &HeroTextures.Run;
             anim = &Run.Facing(movingLeft);
         }
-        DrawAnimation(set, anim, posx, posy, 0.0, draw, 1, -1.0, movingLeft, 1, 1, blink);
+        DrawAnimation(*set, anim, posx, posy, 0.0, draw, 1, -1.0, movingLeft, 1, 1, blink);
     }
 }
 

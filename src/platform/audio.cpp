@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -22,6 +27,8 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 // More than the game ever has sounding at once; past that the oldest play is cut.
 constexpr int kMixerChannels = 64;
+// Far more than any sound effect's file.
+constexpr std::size_t kMaxSampleFileBytes = 64 << 20;
 
 // One of the plays a sample may have at once. Its handle stays the same from play to
 // play; `play` numbers its latest play among every play ever started.
@@ -31,13 +38,21 @@ struct PlaySlot {
     std::uint64_t play = 0;
 };
 
+// A sample's decoding: its job's number at the decoder, and the chunk to come.
+struct Decoding {
+    std::uint64_t job = 0;
+    std::future<Mix_Chunk*> chunk;
+};
+
 struct Sample {
     Mix_Chunk* chunk = nullptr;
+    Decoding decoding;  // while the decoder has it
     std::vector<PlaySlot> slots;
 };
 
 struct Device {
     bool open = false;
+    bool failed = false;  // it would not open: tried again only after CloseAudio
     std::uint64_t lastPlay = 0;
     std::map<SampleHandle, Sample> samples;
     std::unordered_map<ChannelHandle, SampleHandle> slotSamples;
@@ -53,6 +68,112 @@ struct Device {
 Device& TheDevice() {
     static Device device;
     return device;
+}
+
+SDL_RWops* ReadOnlyMemory(const void* data, std::size_t size) {
+    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    return SDL_RWFromConstMem(data, static_cast<int>(size));
+}
+
+// Samples are decoded on threads of their own, so that start-up's seventy effects do
+// not hold up its first picture. The mixer's decoders are safe to run beside the
+// program's thread once the device is open: they only read its settings.
+class Decoder {
+public:
+    Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    // The decoders finish the jobs left, then end.
+    ~Decoder() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (SDL_Thread* worker : workers) SDL_WaitThread(worker, nullptr);
+    }
+
+    Decoding Decode(std::vector<std::uint8_t> bytes) {
+        std::packaged_task<Mix_Chunk*()> job([bytes = std::move(bytes)] {
+            SDL_RWops* source = ReadOnlyMemory(bytes.data(), bytes.size());
+            return source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+        });
+        Decoding decoding{0, job.get_future()};
+        {
+            const std::lock_guard lock(mutex);
+            decoding.job = ++lastJob;
+            jobs.push_back({lastJob, std::move(job)});
+            // SDL's threads, not the library's: SDL frees what a thread kept of its
+            // errors only when the thread is its own. Without a decoder the job waits
+            // for its first use, which runs it.
+            if (workers.size() < kWorkers)
+                if (SDL_Thread* worker = SDL_CreateThread(&Decoder::Work, "sample decoder", this)) workers.push_back(worker);
+        }
+        wake.notify_one();
+        return decoding;
+    }
+
+    // A job that no decoder has taken yet runs on the caller's thread: the program's
+    // thread does not wait for threads that run behind it.
+    void RunHereIfWaiting(std::uint64_t number) {
+        std::packaged_task<Mix_Chunk*()> job;
+        {
+            const std::lock_guard lock(mutex);
+            const auto it = std::find_if(jobs.begin(), jobs.end(), [number](const Job& j) { return j.number == number; });
+            if (it == jobs.end()) return;
+            job = std::move(it->task);
+            jobs.erase(it);
+        }
+        job();
+    }
+
+private:
+    struct Job {
+        std::uint64_t number = 0;
+        std::packaged_task<Mix_Chunk*()> task;
+    };
+
+    static int Work(void* decoder) {
+        // Behind the program's thread: the pictures of start-up come first.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+        static_cast<Decoder*>(decoder)->Work();
+        return 0;
+    }
+
+    void Work() {
+        for (;;) {
+            std::packaged_task<Mix_Chunk*()> job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+                if (jobs.empty()) return;
+                job = std::move(jobs.front().task);
+                jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    const std::size_t kWorkers = static_cast<std::size_t>(std::clamp(SDL_GetCPUCount(), 2, 5) - 1);
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    std::uint64_t lastJob = 0;
+    bool stopping = false;
+    std::vector<SDL_Thread*> workers;
+};
+
+Decoder& TheDecoder() {
+    static Decoder decoder;
+    return decoder;
+}
+
+// The sample once its decoding is done (its chunk null when the data did not decode).
+Sample& Decoded(Sample& sample) {
+    if (!sample.decoding.chunk.valid()) return sample;
+    TheDecoder().RunHereIfWaiting(sample.decoding.job);
+    sample.chunk = sample.decoding.chunk.get();
+    return sample;
 }
 
 // Handles are never reused, not even after the device was closed and opened again.
@@ -86,12 +207,11 @@ int ChannelForNewPlay() {
     return channel;
 }
 
-SampleHandle AddSample(Mix_Chunk* chunk, int maxPlays) {
-    if (chunk == nullptr) return 0;
+SampleHandle AddSample(Decoding decoding, int maxPlays) {
     Device& d = TheDevice();
     const SampleHandle handle = NewHandle();
     Sample& sample = d.samples[handle];
-    sample.chunk = chunk;
+    sample.decoding = std::move(decoding);
     sample.slots.resize(static_cast<size_t>(std::max(1, maxPlays)));
     for (PlaySlot& slot : sample.slots) {
         slot.handle = NewHandle();
@@ -113,18 +233,17 @@ Mix_Music* FindStream(StreamHandle stream) {
     return it == d.streams.end() ? nullptr : it->second;
 }
 
-SDL_RWops* ReadOnlyMemory(const void* data, std::size_t size) {
-    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return nullptr;
-    return SDL_RWFromConstMem(data, static_cast<int>(size));
-}
-
 }  // namespace
 
 bool OpenAudio() {
     Device& d = TheDevice();
     if (d.open) return true;
+    // Looking for a device that is not there takes long: a machine without one is
+    // silent from the first try on.
+    if (d.failed) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         DebugOutput(std::string("audio: no sound device: ") + SDL_GetError());
+        d.failed = true;
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
@@ -134,9 +253,14 @@ bool OpenAudio() {
         DebugOutput(std::string("audio: the sound device does not open: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        d.failed = true;
         return false;
     }
     Mix_AllocateChannels(kMixerChannels);
+    // SDL picks its sample converters on its first conversion, unguarded: it must pick
+    // them here, before two decoders can convert at once and one finds none picked yet.
+    SDL_AudioCVT warmUp;
+    SDL_BuildAudioCVT(&warmUp, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, kOutputChannels, kFrequency);
     d.channelPlays.assign(kMixerChannels, 0);
     d.open = true;
     return true;
@@ -146,10 +270,11 @@ bool IsAudioOpen() { return TheDevice().open; }
 
 void CloseAudio() {
     Device& d = TheDevice();
+    d.failed = false;
     if (!d.open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [handle, sample] : d.samples) Mix_FreeChunk(sample.chunk);
+    for (auto& [handle, sample] : d.samples) Mix_FreeChunk(Decoded(sample).chunk);
     for (auto& [handle, music] : d.streams) Mix_FreeMusic(music);
     d = Device{};
     Mix_CloseAudio();
@@ -157,19 +282,35 @@ void CloseAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SampleHandle LoadSample(const void* data, std::size_t size, int maxPlays) {
+SampleHandle LoadSampleInBackground(std::vector<std::uint8_t> bytes, int maxPlays) {
+    if (!IsAudioOpen() || bytes.empty()) return 0;
+    return AddSample(TheDecoder().Decode(std::move(bytes)), maxPlays);
+}
+
+SampleHandle LoadSampleFileInBackground(std::string_view gamePath, int maxPlays) {
+    // Only a regular file: a pipe in its place would keep the read waiting.
     if (!IsAudioOpen()) return 0;
-    SDL_RWops* bytes = ReadOnlyMemory(data, size);
-    if (bytes == nullptr) return 0;
-    return AddSample(Mix_LoadWAV_RW(bytes, 1), maxPlays);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(gamePath, kMaxSampleFileBytes);
+    return bytes ? LoadSampleInBackground(std::move(*bytes), maxPlays) : 0;
+}
+
+// A sample loaded in the background, waited for: 0 when it does not decode.
+SampleHandle Loaded(SampleHandle sample) {
+    Device& d = TheDevice();
+    const auto it = d.samples.find(sample);
+    if (it == d.samples.end() || Decoded(it->second).chunk != nullptr) return sample;
+    FreeSample(sample);
+    return 0;
+}
+
+SampleHandle LoadSample(const void* data, std::size_t size, int maxPlays) {
+    if (data == nullptr) return 0;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    return Loaded(LoadSampleInBackground(std::vector<std::uint8_t>(bytes, bytes + size), maxPlays));
 }
 
 SampleHandle LoadSampleFile(std::string_view gamePath, int maxPlays) {
-    // Only a regular file: a pipe in its place would keep the open waiting.
-    if (!IsAudioOpen() || !FileExists(gamePath)) return 0;
-    SDL_RWops* file = SDL_RWFromFile(ResolvePath(gamePath).c_str(), "rb");
-    if (file == nullptr) return 0;
-    return AddSample(Mix_LoadWAV_RW(file, 1), maxPlays);
+    return Loaded(LoadSampleFileInBackground(gamePath, maxPlays));
 }
 
 void FreeSample(SampleHandle sample) {
@@ -177,7 +318,7 @@ void FreeSample(SampleHandle sample) {
     const auto it = d.samples.find(sample);
     if (it == d.samples.end()) return;
     StopSample(sample);
-    Mix_FreeChunk(it->second.chunk);
+    Mix_FreeChunk(Decoded(it->second).chunk);
     for (const PlaySlot& slot : it->second.slots) d.slotSamples.erase(slot.handle);
     d.samples.erase(it);
 }
@@ -190,15 +331,18 @@ DWORD SampleFrames(SampleHandle sample) {
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || channels <= 0) return 0;
+    const Mix_Chunk* chunk = Decoded(it->second).chunk;
+    if (chunk == nullptr) return 0;
     const DWORD frameBytes = static_cast<DWORD>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-    return it->second.chunk->alen / frameBytes;
+    return chunk->alen / frameBytes;
 }
 
 ChannelHandle PlaySample(SampleHandle sample, int volume, bool loop) {
     Device& d = TheDevice();
     const auto it = d.samples.find(sample);
     if (!d.open || it == d.samples.end()) return 0;
-    Sample& s = it->second;
+    Sample& s = Decoded(it->second);
+    if (s.chunk == nullptr) return 0;
 
     PlaySlot* slot = nullptr;
     for (PlaySlot& candidate : s.slots) {

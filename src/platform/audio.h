@@ -4,11 +4,13 @@
 // closed device or an unknown handle does nothing, so a game without sound runs silent.
 // Volumes are percentages, 0 to 100.
 //
-// Call only from the program's thread: the mixer runs on a thread of its own and this
-// module never calls back into the game from it.
+// Call only from the program's thread: the mixer and the decoders run on threads of
+// their own and this module never calls back into the game from them.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -18,7 +20,9 @@ using SampleHandle = DWORD;
 using ChannelHandle = DWORD;
 using StreamHandle = DWORD;
 
-// Opens the device at 44100 Hz, stereo. True when it is open (already, or now).
+// Opens the device at 44100 Hz, stereo. True when it is open (already, or now). A
+// device that would not open is not looked for again (one line says why) until
+// CloseAudio.
 bool OpenAudio();
 bool IsAudioOpen();
 // Stops everything, frees every sample and stream, and closes the device. Handles
@@ -32,6 +36,12 @@ void CloseAudio();
 // 0 when the device is closed or the data does not decode.
 SampleHandle LoadSample(const void* data, std::size_t size, int maxPlays);
 SampleHandle LoadSampleFile(std::string_view gamePath, int maxPlays);
+// The same, decoded on a thread of the sound library while the program goes on: the
+// handle comes at once, and whatever uses it first waits for the decoding to end. Data
+// that does not decode gives a sample that plays nothing and is 0 frames long. 0 when
+// the device is closed, or there are no bytes or no such file.
+SampleHandle LoadSampleInBackground(std::vector<std::uint8_t> bytes, int maxPlays);
+SampleHandle LoadSampleFileInBackground(std::string_view gamePath, int maxPlays);
 void FreeSample(SampleHandle sample);
 
 // Length of the decoded sample in frames at the device's 44100 Hz.

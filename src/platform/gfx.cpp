@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/dialog.h"
@@ -24,11 +25,12 @@ struct DeviceCore {
     int width = kLogicalWidth;  // extent of the device space
     int height = kLogicalHeight;
 
-    // Quads waiting to go out as one geometry call: same texture, same filter.
+    // Quads waiting to go out as one geometry call: same texture, filter and blending.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SdlTexture* batchTexture = nullptr;
     Filter batchFilter = Filter::Point;
+    SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
 
     void Flush();
     // Destroys the renderer and every texture of it, then gives up the video share; the
@@ -53,6 +55,16 @@ struct SdlTexture final : DeviceTexture {
     int width = 0;
     int height = 0;
     Filter filter = Filter::Point;  // the scale mode the driver holds for it
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // the blend mode the driver holds for it
+    // The texels with any alpha, when they are a rectangle all opaque (a picture in its
+    // padding); empty otherwise. Quads that read only these need no blending.
+    SDL_Rect opaque{};
+
+    void SetBlend(SDL_BlendMode mode) {
+        if (blend == mode) return;
+        SDL_SetTextureBlendMode(sdl, mode);
+        blend = mode;
+    }
 };
 
 SdlTexture& Own(DeviceTexture& texture) { return static_cast<SdlTexture&>(texture); }
@@ -63,6 +75,8 @@ constexpr std::size_t kMaxBatchQuads = 2048;
 
 void DeviceCore::Flush() {
     if (vertices.empty()) return;
+    // The driver takes the blend mode with the call: a batch may change it for the next.
+    if (batchTexture != nullptr) batchTexture->SetBlend(batchBlend);
     if (renderer != nullptr)
         SDL_RenderGeometry(renderer, batchTexture != nullptr ? batchTexture->sdl : nullptr, vertices.data(),
                            static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
@@ -99,6 +113,83 @@ float ClampCoordinate(float t) {
 std::uint32_t QuantiseToFourBits(std::uint32_t argb) {
     const std::uint32_t high = argb & 0xF0F0F0F0u;
     return high | (high >> 4);
+}
+
+// The rectangle of texels with any alpha, when every texel in it is opaque; else empty.
+SDL_Rect OpaqueArea(const std::uint32_t* texels, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    std::size_t opaque = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = texels + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha == 0) continue;
+            if (alpha != 0xFF) return SDL_Rect{};
+            ++opaque;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return SDL_Rect{};
+    const SDL_Rect area{left, top, right - left + 1, bottom - top + 1};
+    return opaque == static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) ? area : SDL_Rect{};
+}
+
+// Puts the corners of an upright rectangle of one colour, its texture coordinates
+// upright too, in the order SDL's software renderer turns back into a plain copy: top
+// left, then clockwise. Each corner keeps its texture coordinates, so a mirrored quad
+// becomes a copy with a flip rather than two triangles: the same picture, drawn a
+// fraction of the cost. False, and the quad left as it is, for any other quad.
+bool OrderAsUprightCopy(std::array<SDL_Vertex, 4>& quad) {
+    float left = quad[0].position.x, right = left, top = quad[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : quad) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    std::array<SDL_Vertex, 4> ordered{};
+    bool placed[4] = {};
+    for (const SDL_Vertex& v : quad) {
+        const bool atLeft = v.position.x == left, atTop = v.position.y == top;
+        if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom)) return false;
+        if (std::memcmp(&v.color, &quad[0].color, sizeof v.color) != 0) return false;
+        const int slot = atTop ? (atLeft ? 0 : 1) : (atLeft ? 3 : 2);
+        if (placed[slot]) return false;
+        placed[slot] = true;
+        ordered[slot] = v;
+    }
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = ordered;
+    if (topLeft.tex_coord.x != bottomLeft.tex_coord.x || topRight.tex_coord.x != bottomRight.tex_coord.x ||
+        topLeft.tex_coord.y != topRight.tex_coord.y || bottomLeft.tex_coord.y != bottomRight.tex_coord.y)
+        return false;
+    quad = ordered;
+    return true;
+}
+
+// The texels [from, to) that a copy between two texture coordinates reads, cut to whole
+// texels the way SDL's software renderer cuts them.
+void CopiedTexels(float from, float to, int side, int& first, int& last) {
+    const int start = static_cast<int>(from * static_cast<float>(side));
+    const int length = static_cast<int>(to * static_cast<float>(side) - static_cast<float>(start));
+    first = std::min(start, start + length);
+    last = std::max(start, start + length);
+}
+
+// Whether an upright copy (corners in OrderAsUprightCopy's order) of one opaque colour
+// reads only opaque texels, so that blending would change nothing. Smoothing reads a
+// texel beyond the edge as well.
+bool CopiesOnlyOpaque(const SdlTexture& texture, const std::array<SDL_Vertex, 4>& quad, Filter filter) {
+    const SDL_Rect& area = texture.opaque;
+    if (area.w <= 0 || quad[0].color.a != 0xFF) return false;
+    int x0, x1, y0, y1;
+    CopiedTexels(quad[0].tex_coord.x, quad[2].tex_coord.x, texture.width, x0, x1);
+    CopiedTexels(quad[0].tex_coord.y, quad[2].tex_coord.y, texture.height, y0, y1);
+    const int margin = filter == Filter::Linear ? 1 : 0;
+    return x0 - margin >= area.x && x1 + margin <= area.x + area.w && y0 - margin >= area.y &&
+           y1 + margin <= area.y + area.h;
 }
 
 }  // namespace
@@ -163,15 +254,13 @@ DeviceTexture* GraphicsDevice::CreateTexture(int width, int height, const std::u
     if (sdl == nullptr) return nullptr;
 
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    int status;
+    std::vector<std::uint32_t> quantised;
     if (depth == TexelDepth::FourBits) {
-        std::vector<std::uint32_t> texels(argb, argb + count);
-        for (std::uint32_t& t : texels) t = QuantiseToFourBits(t);
-        status = SDL_UpdateTexture(sdl, nullptr, texels.data(), width * 4);
-    } else {
-        status = SDL_UpdateTexture(sdl, nullptr, argb, width * 4);
+        quantised.assign(argb, argb + count);
+        for (std::uint32_t& t : quantised) t = QuantiseToFourBits(t);
     }
-    if (status != 0) {
+    const std::uint32_t* texels = quantised.empty() ? argb : quantised.data();
+    if (SDL_UpdateTexture(sdl, nullptr, texels, width * 4) != 0) {
         SDL_DestroyTexture(sdl);
         return nullptr;
     }
@@ -183,6 +272,7 @@ DeviceTexture* GraphicsDevice::CreateTexture(int width, int height, const std::u
     texture->sdl = sdl;
     texture->width = width;
     texture->height = height;
+    texture->opaque = OpaqueArea(texels, width, height);
     core.textures.insert(texture);
     return texture;
 }
@@ -192,7 +282,27 @@ void GraphicsDevice::DrawQuad(DeviceTexture* texture, const std::array<SpriteVer
     SdlTexture* own = texture != nullptr ? &Own(*texture) : nullptr;
     if (own != nullptr && (own->core != state->core || own->sdl == nullptr)) return;
 
-    const bool sameBatch = !core.vertices.empty() && core.batchTexture == own && core.batchFilter == filter;
+    // Device space to SDL's pixels: the half pixel of the device space lands texel
+    // centres on pixel centres, so a quad at a whole position covers whole pixels.
+    const float halfWidth = static_cast<float>(core.width / 2);
+    const float halfHeight = static_cast<float>(core.height / 2);
+    std::array<SDL_Vertex, 4> quad;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const SpriteVertex& c = corners[i];
+        SDL_Vertex& v = quad[i];
+        v.position.x = c.x + halfWidth + 0.5f;
+        v.position.y = halfHeight - c.y + 0.5f;
+        v.color = ToSdlColor(c.diffuse);
+        // SDL refuses a whole geometry call for one coordinate outside the texture.
+        v.tex_coord.x = ClampCoordinate(c.u);
+        v.tex_coord.y = ClampCoordinate(c.v);
+    }
+    const bool upright = OrderAsUprightCopy(quad);
+    const SDL_BlendMode blend =
+        upright && own != nullptr && CopiesOnlyOpaque(*own, quad, filter) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+
+    const bool sameBatch = !core.vertices.empty() && core.batchTexture == own && core.batchFilter == filter &&
+                           core.batchBlend == blend;
     if (!sameBatch || core.vertices.size() >= kMaxBatchQuads * 4) core.Flush();
 
     if (own != nullptr && own->filter != filter) {
@@ -202,24 +312,12 @@ void GraphicsDevice::DrawQuad(DeviceTexture* texture, const std::array<SpriteVer
         own->filter = filter;
     }
 
-    // Device space to SDL's pixels: the half pixel of the device space lands texel
-    // centres on pixel centres, so a quad at a whole position covers whole pixels.
-    const float halfWidth = static_cast<float>(core.width / 2);
-    const float halfHeight = static_cast<float>(core.height / 2);
     const int first = static_cast<int>(core.vertices.size());
-    for (const SpriteVertex& c : corners) {
-        SDL_Vertex v;
-        v.position.x = c.x + halfWidth + 0.5f;
-        v.position.y = halfHeight - c.y + 0.5f;
-        v.color = ToSdlColor(c.diffuse);
-        // SDL refuses a whole geometry call for one coordinate outside the texture.
-        v.tex_coord.x = ClampCoordinate(c.u);
-        v.tex_coord.y = ClampCoordinate(c.v);
-        core.vertices.push_back(v);
-    }
+    core.vertices.insert(core.vertices.end(), quad.begin(), quad.end());
     for (int i : {0, 1, 2, 0, 2, 3}) core.indices.push_back(first + i);
     core.batchTexture = own;
     core.batchFilter = filter;
+    core.batchBlend = blend;
 }
 
 void GraphicsDevice::DrawTextureAt(DeviceTexture* texture, int x, int y) {
@@ -228,6 +326,7 @@ void GraphicsDevice::DrawTextureAt(DeviceTexture* texture, int x, int y) {
     SdlTexture& own = Own(*texture);
     if (own.core != state->core || own.sdl == nullptr) return;
     core.Flush();
+    own.SetBlend(SDL_BLENDMODE_BLEND);
     const SDL_Rect target{x, y, own.width, own.height};
     SDL_RenderCopy(core.renderer, own.sdl, nullptr, &target);
 }

@@ -2,7 +2,9 @@
 // The picture device: every picture of the game is a textured quad of four vertices,
 // given in the device space the game computes (origin at the centre of the back buffer,
 // y growing upwards, pixel centres half a pixel off), drawn with alpha blending into
-// one 800x600 logical picture that is letterboxed into the window.
+// one 800x600 logical picture that is letterboxed into the window. A quad that reads
+// only opaque texels goes without blending, and an upright one (mirrored or not) as a
+// plain copy where the video driver has one: the same pixels at a fraction of the cost.
 
 #include <array>
 #include <cstdint>
@@ -74,6 +76,7 @@ public:
     void SetVSync(bool vsync);
 
     // A width x height texture from ARGB pixels, rows from the top. Null on failure.
+    // Whether its texels are an opaque picture in clear padding is found out here, once.
     DeviceTexture* CreateTexture(int width, int height, const std::uint32_t* argb, TexelDepth depth);
 
     // One quad, corners top-left, top-right, bottom-right, bottom-left; a null texture

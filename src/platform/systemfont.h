@@ -25,11 +25,12 @@ public:
     int LineHeight() const;
 
     // One line of text with its top-left corner at logical pixel (x, y), in the colour
-    // (its alpha included), unclipped. The picture of the text is kept while the text,
-    // the colour and the device stay the same.
+    // (its alpha included), unclipped. The pictures of the last few texts drawn are
+    // kept, each for its text, colour and device, so text drawn every frame is rendered
+    // once.
     void DrawText(GraphicsDevice& device, std::string_view text, int x, int y, std::uint32_t argb);
 
-    // Forgets the kept picture.
+    // Forgets the kept pictures.
     void Reset();
 
     // The font file used when none is named.
