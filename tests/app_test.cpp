@@ -12,6 +12,7 @@
 #include "engine/GameState.h"
 #include "engine/Log.h"
 #include "engine/Sound.h"
+#include "menus/MenuState.h"
 #include "platform/clock.h"
 #include "support/Scratch.h"
 
@@ -66,6 +67,20 @@ TEST_F(AppTest, DemoModeStartsTheGameAndIsWrittenBackAsZero) {
     EXPECT_EQ(bDemoMode, 1);
     EXPECT_EQ(nGameMode, 1);
     EXPECT_EQ(test::ReadFile("Data/Config/Config.ini"), kWindowedConfig);
+}
+
+// The game's level start reaches the menu's music list through the shell's hook.
+TEST_F(AppTest, StartUpPointsTheGamesNextTrackAtTheMenusPlaylist) {
+    ASSERT_EQ(pfnPlayNextMusic, nullptr);
+    ASSERT_EQ(InitApp(), S_OK);
+    ASSERT_NE(pfnPlayNextMusic, nullptr);
+    g_Menu->PackManager.MusicList = {"Data\\Music\\One.ogg", "Data\\Music\\Two.ogg"};
+    nMusicTrack = 0;
+    pfnPlayNextMusic(true);
+    EXPECT_EQ(nMusicTrack, 1);
+    pfnPlayNextMusic(true);
+    EXPECT_EQ(nMusicTrack, 0);
+    TeardownApp();
 }
 
 TEST_F(AppTest, FastStartKeepsTheLoadingScreenUpThreeSeconds) {

@@ -230,6 +230,32 @@ TEST_F(GameLevelTest, ABossLevelPlaysTheBossMusic) {
     EXPECT_EQ(game.bPrevLevelWasBoss, 1);
 }
 
+// Out of a boss level the gameplay music comes back at once, through the shell's hook;
+// other level changes leave the playing track alone.
+TEST_F(GameLevelTest, TheLevelAfterABossLevelTakesTheNextTrackAtOnce) {
+    static std::vector<bool> calls;
+    calls.clear();
+    pfnPlayNextMusic = [](bool force) { calls.push_back(force); };
+    const std::vector<std::string> ordinary = LevelWith({{12, "..@"}});
+    const std::vector<std::string> boss = LevelWith({{12, "..@....$"}});
+    Start(ordinary);
+    Next(ordinary);
+    Next(boss);
+    Next(boss);
+    EXPECT_TRUE(calls.empty());
+    Next(ordinary);
+    EXPECT_EQ(calls, std::vector<bool>{true});
+    Next(ordinary);
+    EXPECT_EQ(calls, std::vector<bool>{true});
+}
+
+TEST_F(GameLevelTest, WithoutTheHookTheLevelAfterABossLevelStillStarts) {
+    ASSERT_EQ(pfnPlayNextMusic, nullptr);
+    Start(LevelWith({{12, "..@....$"}}));
+    Next(LevelWith({{12, "..@"}}));
+    EXPECT_EQ(game.bPrevLevelWasBoss, 0);
+}
+
 // The packs' world numbers as the shell takes them.
 TEST(WorldOfLevelTest, AWorldOutsideTheFourIsPlayedAsWorldZeroAndLogged) {
     test::ScratchDir scratch;

@@ -18,14 +18,8 @@ namespace A = MenuAction;
 namespace B = MenuButtonId;
 namespace P = MenuPicture;
 
-class MenuActionsTest : public test::MenuOnStandInPictures {
+class MenuActionsTest : public test::MenuBuiltOnStandIns {
 protected:
-    void SetUp() override {
-        MenuOnStandInPictures::SetUp();
-        if (HasFatalFailure()) return;
-        Build();
-        nDifficulty = 1;
-    }
     PackManager& Packs() { return menu->PackManager; }
     void Progress(int unlocked, int reached) {
         Packs().UnlockedStages[0] = unlocked;

@@ -12,15 +12,7 @@ namespace {
 namespace A = MenuAction;
 namespace B = MenuButtonId;
 
-class MenuMouseTest : public test::MenuOnStandInPictures {
-protected:
-    void SetUp() override {
-        MenuOnStandInPictures::SetUp();
-        if (HasFatalFailure()) return;
-        Build();
-        nDifficulty = 1;
-    }
-};
+using MenuMouseTest = test::MenuBuiltOnStandIns;
 
 TEST_F(MenuMouseTest, AClickWalksThePagesFromMainToTheLevelAndBack) {
     Click(150, 500);  // Play

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "menus/ControlsPanel.h"
+#include "platform/window.h"
 #include "support/MenuFixtures.h"
 
 namespace {
@@ -48,6 +50,56 @@ TEST_F(MenuPagesTest, EveryPageDrawsOnTheShippedData) {
         Settle();
         Keep(Frame(), std::string("menu-") + visit.name);
     }
+    EXPECT_EQ(boxes, "") << "error boxes:" << boxes;
+}
+
+// The player page's three questions, a new score's name being entered and a binding
+// box waiting for its key.
+TEST_F(MenuPagesTest, TheQuestionsAndEntriesDrawOnTheShippedData) {
+    Build();
+    for (const char* name : {"KIM", "ALEXANDRA", "BO", "SAM 2"}) menu->PackManager.AddPlayer(name);
+    menu->PackManager.nPlayer = 3;  // BO
+    Build();
+    menu->DoAction(A::MainPlay);
+    menu->DoAction(A::NormalGame);
+    menu->DoAction(A::LevelChange);
+    Settle();
+    Keep(Frame(), "menu-players");
+    menu->DoAction(A::ChangeDelete);
+    Settle();
+    Keep(Frame(), "menu-players-delete");
+    menu->DoAction(A::DeleteNo);
+    menu->DoAction(A::ChangeNew);
+    for (char c : std::string("NEW ONE")) menu->OnKeyDown(c);
+    Settle();
+    Keep(Frame(), "menu-players-new");
+    for (int i = 0; i < 7; ++i) menu->OnKeyDown(static_cast<int>(platform::VK_BACK));
+    for (char c : std::string("KIM")) menu->OnKeyDown(c);
+    menu->OnKeyDown(static_cast<int>(platform::VK_RETURN));
+    Settle();
+    Keep(Frame(), "menu-players-taken");
+    menu->DoAction(A::AlreadyOk);
+
+    // Back from a game that scored: the table takes the name.
+    menu->nPage = MenuPage::Highscore;
+    menu->nShownTable = nDifficulty;
+    menu->bEntryDone = false;
+    nScore = 12345;
+    Settle();
+    for (char c : std::string("Y")) menu->OnKeyDown(c);
+    Keep(Frame(), "menu-highscore-entry");
+    menu->OnKeyDown(static_cast<int>(platform::VK_RETURN));
+    EXPECT_EQ(menu->PackManager.BestPlayers[1][0], "BOY");
+
+    menu->DoAction(A::Back);
+    menu->DoAction(A::MainOptions);
+    menu->DoAction(A::AdvancedOptions);
+    Settle();
+    const RECT box = menu->pControlsPanel->BoxArea(1);
+    Click(CentreOf(box).x, CentreOf(box).y);
+    for (int i = 0; i < 8 && !bPromptVisible; ++i) Frame(6.0);
+    MoveCursor(CentreOf(menu->pControlsPanel->BoxArea(7)).x, CentreOf(menu->pControlsPanel->BoxArea(7)).y);
+    Keep(Frame(0.1), "menu-controls-waiting");
     EXPECT_EQ(boxes, "") << "error boxes:" << boxes;
 }
 

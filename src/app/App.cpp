@@ -37,6 +37,9 @@ HRESULT InitApp() {
     if (!g_Window->CreateAppWindow(kAppTitle, hAppInstance, WndProc, 0, 0, kScreenWidth, kScreenHeight, 101))
         return E_FAIL;
 
+    // A level out of a boss level goes on with the menu's next gameplay track.
+    pfnPlayNextMusic = [](bool force) { g_Menu->PlayNextMusic(force); };
+
     // The music object comes first: it opens the sound device.
     pMusic = new Sound("Data\\Music\\MenuMusic.ogg", 1, true);
     LoadSounds();

@@ -17,6 +17,9 @@ const char* const kRestartWord = "TUMBRILOX";
 const char* const kNextLevelWord = "WICKBURDOCKSMOG";
 const std::string kRestartCode(1, static_cast<char>(VK_F1 + 4));
 const std::string kNextLevelCode(1, static_cast<char>(VK_F1 + 5));
+// The menu's word that unlocks every stage, and its debug code: F12 twice.
+const char* const kUnlockWord = "JOBFURNACEPIGWHELK";
+const std::string kUnlockCode(2, static_cast<char>(VK_F1 + 11));
 
 // The restart and next-level cheats of a game in play.
 void CheckLevelCheats() {
@@ -86,17 +89,20 @@ LRESULT WndProc(WindowHandle window, unsigned message, WPARAM wParam, LPARAM lPa
             return 0;
 
         case WM_KEYDOWN:
-            // Not yet built: the key for the menu.
+            if (nGameMode == 0) g_Menu->OnKeyDown(static_cast<int>(wParam));
             // Letters arrive as capitals, every other key as its key-code character.
             g_Input->PushTypedChar(static_cast<char>(wParam));
             if (nGameMode == 1) CheckLevelCheats();
-            // Not yet built: the word that unlocks every stage in the menu.
+            if (nGameMode == 0 && g_Input->MatchTypedWord(bDebugCheats ? kUnlockCode : kUnlockWord)) {
+                g_Menu->UnlockAllLevels();
+                if (sndCheat != nullptr) sndCheat->Play(false);
+            }
             if (nGameMode == 1) InterfaceKeyDown(static_cast<unsigned>(wParam));
             break;
 
         case WM_KEYUP:
-            // Not yet built: the key for the menu.
             if (nGameMode == 1 && wParam == VK_RETURN) g_Interface->OnKeyUp(static_cast<int>(wParam));
+            else if (nGameMode == 0) g_Menu->OnKeyUp(static_cast<int>(wParam));
             break;
 
         case WM_MOUSEMOVE:

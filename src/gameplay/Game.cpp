@@ -22,6 +22,8 @@ constexpr int kPopupSpacing = 16;
 
 }  // namespace
 
+NextMusicHook pfnPlayNextMusic = nullptr;
+
 Game::Game() { bDrawPass = 0; }
 
 Game::~Game() { ReleaseAll(); }

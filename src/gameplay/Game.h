@@ -72,6 +72,12 @@ struct FrameSteps {
     const double* end() const { return lengths.data() + count; }
 };
 
+// The shell's step to the next track of the gameplay music, forced or only once the
+// playing one has ended. The menu keeps the music list, so the shell sets this at
+// start-up; while it is null a level plays no new track.
+using NextMusicHook = void (*)(bool force);
+extern NextMusicHook pfnPlayNextMusic;
+
 // The frame's game time cut into steps of 1.0 and one last step of the rest: 0 gives
 // one step of 0 (a paused frame still runs every rule), 2.0 gives 1.0 and 1.0. A frame
 // is never longer than the timer's largest, so never more than six steps.

@@ -280,8 +280,9 @@ void Game::PopulateLevel() {
     if (bPrevLevelWasBoss < 0) bPrevLevelWasBoss = bBossLevel;
     if (bBossLevel) {
         if (pMusic != nullptr) pMusic->ChangeMusic("Data\\Music\\bossmusic.ogg", true);
-    } else if (bPrevLevelWasBoss) {
-        // Not yet built: the next gameplay track at once (Menu::PlayNextMusic, forced).
+    } else if (bPrevLevelWasBoss && pfnPlayNextMusic != nullptr) {
+        // Out of a boss level the gameplay music comes back at once.
+        pfnPlayNextMusic(true);
     }
     bPrevLevelWasBoss = bBossLevel;
 }

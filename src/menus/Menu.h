@@ -22,6 +22,7 @@
 #include "menus/MenuState.h"
 #include "menus/MenuSurface.h"
 #include "menus/Regulator.h"
+#include "platform/input.h"
 
 // What the buttons fire (MenuButton has no code of its own: the input handlers know
 // which button fires which). Codes not listed do nothing.
@@ -108,6 +109,21 @@ public:
     void OnMouseDown(int x, int y, bool fromKeys);
     void OnMouseUp(int x, int y);
     void OnMouseMove(int x, int y);
+    // Keys by virtual-key code: Enter presses on the way down and releases on the way
+    // up at the cursor, the arrows move the cursor between the page's buttons, Escape
+    // goes back on the way up.
+    void OnKeyDown(int key);
+    void OnKeyUp(int key);
+    // The controller turned into key messages for the window, once a frame.
+    void PollJoystick();
+    // The menu's cheat: every stage and start level for the current player.
+    void UnlockAllLevels();
+
+    // The name of a new high score: the first call after a game puts the score into its
+    // table, later ones take the keys (0 for none) and Enter ends the entry.
+    void UpdateHighscoreEntry(int key);
+    // The new player's name being typed (0 for none); Enter confirms it.
+    void TypePlayerName(int key);
 
     MenuSurface& Picture(int id) { return *Surfaces[static_cast<std::size_t>(id)]; }
     MenuButton& Button(int id) { return *Buttons[static_cast<std::size_t>(id)]; }
@@ -151,6 +167,29 @@ public:
     bool bGreenTurnForward = true;
     std::unique_ptr<ControlsPanel> pControlsPanel;
 
+    // The player list's thumb while it is dragged: its y when grabbed and where in it.
+    bool bThumbGrabbed = false;
+    int ThumbGrabY = 0;
+    int ThumbGrabOffset = 0;
+    // The controller: a button that posted its key stays held until let go.
+    bool bJoyHeld = false;
+    platform::JoystickState JoyState;
+    platform::JoystickState JoyPrevState;
+
+    // The high-score entry: the row being named and the blinking cursor after it.
+    int nEntryRow = 0;
+    double EntryBlinkTime = 0.0;
+    double NameBlinkTime = 0.0;
+    std::string CursorChar;
+    // The player page's questions: a new name being typed, the delete question, and
+    // the message that the typed name is taken.
+    bool bTypingName = false;
+    bool bConfirmDelete = false;
+    bool bNameTaken = false;
+    // The new player's name while it is typed. It joins the player lists only once it
+    // is confirmed, so no unfinished name ever reaches the player file.
+    std::string NewPlayerName;
+
 private:
     // A button the open page lets the mouse press, and the action it fires.
     struct PageButton {
@@ -158,6 +197,17 @@ private:
         int action;
     };
     std::vector<PageButton> ClickableButtons() const;
+    // Where the arrow keys may put the cursor on the open page, in order; empty where
+    // the page has arrows of its own or takes the keys for a name.
+    std::vector<RECT> KeyStops() const;
+    // The cursor to the next (or previous) of KeyStops, from wherever it is.
+    void StepCursor(int step);
+    // The press and the release half at the cursor, for Enter.
+    void PressAtCursor();
+    void ReleaseAtCursor();
+    // Main-page Left and Right: the neighbouring main button in the row.
+    void StepMainRow(int step);
+    void StepDifficulty(int step);
 
     // Init's parts.
     void CreatePictures(double speedApear, double speedDisapear);
@@ -199,8 +249,29 @@ private:
     void SelectOnly(int chosen, std::initializer_list<int> group);
     void ShowPage(MenuPage page, int x, int y);
     void ResetOffsets();
+    // The player page (MenuPlayers.cpp): its actions, its list's highlight and thumb
+    // placed for the current player, the buttons that go quiet under a question, and
+    // the questions closed when the page is left.
+    void DoPlayerAction(int code);
+    void ShowCurrentPlayerRow();
+    void PlaceThumb();
+    void SetPlayerButtonsResponsive(bool responsive);
+    void CloseQuestions();
+    bool ListHasQuestion() const;
+    // A press on the list: the thumb grabbed, or a row chosen; and the thumb dragged.
+    void PressPlayerList(int x, int y);
+    void DragThumb(int y);
+    // The start level offered after a game, from the level it ended on.
+    void OfferStartAfterGame();
+    // The first call after a game: the score into the working copy of its table.
+    void EnterNewScore();
+    // The player page's questions over the list.
+    void DrawPlayerQuestions();
     void EnableMainButtons();
+    // The cursor to (x, y) when the keys move it; WarpCursor moves it in any case.
     void MoveCursor(int x, int y);
+    void MoveCursor(POINT at) { MoveCursor(at.x, at.y); }
+    void WarpCursor(int x, int y);
     void SwitchVSync();
     // The current player's progress: stages unlocked and the level reached in the last
     // of them (0 for a player the lists do not hold), and name.

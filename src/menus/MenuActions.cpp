@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "engine/Random.h"
-#include "engine/Sound.h"
 #include "menus/Menu.h"
+#include "menus/MenuSounds.h"
 #include "platform/dialog.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -24,12 +23,6 @@ constexpr int kLastHelpPage = Menu::kHelpPages - 1;
 constexpr int kSecondGroup = 7;
 constexpr int kThirdGroup = 14;
 constexpr int kBossLevel = 21;
-
-void Play(Sound* sound) {
-    if (sound != nullptr) sound->Play(false);
-}
-
-void PlaySwitchSound() { Play(sndSwitchScreen[GameRand() % 3]); }
 
 // The start-level action the player's reached level offers on the last unlocked stage.
 int StartForReachedLevel(int reached) {
@@ -91,7 +84,7 @@ void Menu::SelectOnly(int chosen, std::initializer_list<int> group) {
 }
 
 void Menu::ChooseStartLevel(int action) {
-    Play(sndClickButton);
+    PlayMenuSound(sndClickButton);
     const bool warmUp = nShownStage == 0;
     const std::initializer_list<int> kStageStarts = {B::Level1_10, B::Level11_20, B::Level21_30, B::LevelBoss};
     switch (action) {
@@ -123,7 +116,7 @@ void Menu::ChooseStartLevel(int action) {
 void Menu::OfferStartLevel(bool locked) {
     // A locked stage changes nothing; a finished one offers its boss; the last unlocked
     // stage offers the start of the group the player reached.
-    if (locked) Play(sndClickArrow);
+    if (locked) PlayMenuSound(sndClickArrow);
     else if (Unlocked() > nShownStage + 1) ChooseStartLevel(A::LevelBoss);
     else ChooseStartLevel(StartForReachedLevel(Reached()));
 }
@@ -136,8 +129,20 @@ void Menu::EnableMainButtons() {
     for (int id = 0; id < B::kMainButtons; ++id) Button(id).bEnabled = true;
 }
 
+void Menu::WarpCursor(int x, int y) {
+    platform::SetCursorPos(x, y);
+    ptCursor = POINT{x, y};  // the next key reads it before the next frame does
+}
+
 void Menu::MoveCursor(int x, int y) {
-    if (bKeyboardNav) platform::SetCursorPos(x, y);
+    if (bKeyboardNav) WarpCursor(x, y);
+}
+
+void Menu::UnlockAllLevels() {
+    const auto player = static_cast<std::size_t>(PackManager.nPlayer);
+    if (PackManager.nPlayer < 0) return;
+    if (player < PackManager.ReachedLevel.size()) PackManager.ReachedLevel[player] = kBossLevel;
+    if (player < PackManager.UnlockedStages.size()) PackManager.UnlockedStages[player] = kStages;
 }
 
 void Menu::ShowPage(MenuPage page, int x, int y) {
@@ -147,7 +152,7 @@ void Menu::ShowPage(MenuPage page, int x, int y) {
 }
 
 void Menu::SwitchVSync() {
-    Play(sndClickButton);
+    PlayMenuSound(sndClickButton);
     if (bFullScreen) {
         // The colour-depth switch flips the depth back and rebuilds the device with
         // the new vertical-sync setting.
@@ -200,12 +205,11 @@ void Menu::DoAction(int code) {
             nHelpPage = 0;
             Button(B::HelpPrevious).bEnabled = false;
             Button(B::HelpNext).bEnabled = true;
-            // Not yet built: leaving the high scores during a name entry finishes it as
-            // Enter does (UpdateHighscoreEntry).
+            if (!bEntryDone && nPage == MenuPage::Highscore) UpdateHighscoreEntry(platform::VK_RETURN);
             ShowPage(MenuPage::Main, 150, 500);
             break;
         case A::ExitYes:
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             platform::PostQuitMessage(0);
             break;
         case A::OptionOk:
@@ -227,7 +231,7 @@ void Menu::DoAction(int code) {
         case A::PlayStart:
             // A stage or start level the packs do not hold cannot be started.
             if (!CanStartShownStage()) {
-                Play(sndError);
+                PlayMenuSound(sndError);
                 break;
             }
             bActive = false;
@@ -236,7 +240,7 @@ void Menu::DoAction(int code) {
             fMenuFade = 100.0;
             PackManager.SelectLevel(nShownStage, PackManager.nLevel);
             nWorld = PackManager.GetPlayableWorld();
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             break;
         case A::HelpPrevious:
             nHelpPage -= 1;
@@ -245,7 +249,7 @@ void Menu::DoAction(int code) {
                 Button(B::HelpPrevious).bEnabled = false;
             }
             Button(B::HelpNext).bEnabled = true;
-            Play(sndClickArrow);
+            PlayMenuSound(sndClickArrow);
             break;
         case A::HelpNext:
             nHelpPage += 1;
@@ -254,7 +258,7 @@ void Menu::DoAction(int code) {
                 Button(B::HelpNext).bEnabled = false;
             }
             Button(B::HelpPrevious).bEnabled = true;
-            Play(sndClickArrow);
+            PlayMenuSound(sndClickArrow);
             break;
         case A::LevelPrevious:
             nShownStage -= 1;
@@ -279,10 +283,6 @@ void Menu::DoAction(int code) {
             nPage = MenuPage::ChangeName;
             break;
         case A::ChangeOk:
-            TakeStageFromProfile();
-            SelectProfileStartLevel();
-            ShowPage(MenuPage::Level, 370, 440);
-            break;
         case A::ChangeNew:
         case A::ChangeDelete:
         case A::DeleteYes:
@@ -291,14 +291,14 @@ void Menu::DoAction(int code) {
         case A::AlreadyOk:
         case A::ScrollDown:
         case A::ScrollUp:
-            // Not yet built: the player list's new, delete, confirm and scroll actions.
+            DoPlayerAction(code);
             break;
         case A::AdvancedOptions:
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             nPage = MenuPage::Aditional;
             break;
         case A::SendScore:
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             platform::OpenLocalPage(kScoresPage);
             break;
         case A::Level1_10:
@@ -308,18 +308,18 @@ void Menu::DoAction(int code) {
             ChooseStartLevel(code);
             break;
         case A::AdvancedOptionCancel:
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             pControlsPanel->LoadControls();  // the changes are dropped
             nPage = MenuPage::Options;
             break;
         case A::AdvancedOptionOk:
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             pControlsPanel->SaveControls();
             nPage = MenuPage::Options;
             break;
         case A::ChangeDepth:
             if (IsDisplayModeAvailable(800, 600, nDepth == 16 ? D3DFMT_X8R8G8B8 : D3DFMT_R5G6B5)) {
-                Play(sndClickButton);
+                PlayMenuSound(sndClickButton);
                 bSwitchDepth = true;
             }
             break;
@@ -334,15 +334,15 @@ void Menu::DoAction(int code) {
             ShowPage(MenuPage::Level, 370, 440);
             break;
         case A::PrevGame:
-            Play(sndClickArrow);
+            PlayMenuSound(sndClickArrow);
             nShownTable = nShownTable == 0 ? ::PackManager::kDifficulties - 1 : nShownTable - 1;
             break;
         case A::NextGame:
-            Play(sndClickArrow);
+            PlayMenuSound(sndClickArrow);
             nShownTable = nShownTable == ::PackManager::kDifficulties - 1 ? 0 : nShownTable + 1;
             break;
         case A::ResetToDefault:
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             pControlsPanel->ResetToDefault();
             break;
         case A::MainMovie:
@@ -352,7 +352,7 @@ void Menu::DoAction(int code) {
             bStarting = true;
             fMenuFade = 100.0;
             nWorld = PackManager.GetPlayableWorld();
-            Play(sndClickButton);
+            PlayMenuSound(sndClickButton);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Sound.h"
 #include "menus/MenuState.h"
+#include "menus/WidgetMotion.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ constexpr double kOpaque = 255.0;
 constexpr int kAnimatedLastFrame = 3;
 constexpr int kAnimatedFramesInLine = 2;
 constexpr int kAnimatedFrameSide = 128;
-
-// Moves `value` by `step` towards `target`, landing on it rather than passing it.
-double Approach(double value, double target, double step) {
-    if (value < target) return std::min(value + step, target);
-    return std::max(value - step, target);
-}
 
 }  // namespace
 

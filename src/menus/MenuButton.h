@@ -12,6 +12,9 @@
 
 #include "engine/SpriteDrawer.h"
 
+// The middle of a hit rectangle, where the keys put the cursor.
+inline POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
 // Everything a button is made from, as the layout file and the menu's button table
 // give it. Paths may be empty where a button has no such look.
 struct MenuButtonRecord {

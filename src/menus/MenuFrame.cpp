@@ -62,7 +62,7 @@ void Menu::Frame() {
         }
     }
 
-    // Not yet built: the joystick, turned into key messages (PollJoystick).
+    PollJoystick();
     ptCursor = platform::GetCursorPos();
 
     for (auto& button : Buttons) button->bDrawn = false;
@@ -156,25 +156,26 @@ void Menu::DrawOptionsPage() {
 }
 
 void Menu::DrawAditionalPage() {
-    // Not yet built: the controls page's waiting box takes the key or button pressed
-    // (ControlsPanel::CaptureInput).
+    pControlsPanel->CaptureInput();
     Picture(P::ControlsName).Draw();
     Picture(P::ControlsPage).Draw();
     Picture(P::ControlsPageJoystick).Draw();
     DrawButtons({B::MainOptions, B::AdvancedOptionOk, B::AdvancedOptionCancel, B::ResetToDefault});
-    // Not yet built: the nine binding boxes with their key names (ControlsPanel::Draw).
+    pControlsPanel->Draw(ptCursor.x, ptCursor.y);
 }
 
 void Menu::DrawHighscorePage() {
-    // Not yet built: while a new score's name is entered (bEntryDone clear), the entry
-    // runs first (UpdateHighscoreEntry).
+    if (!bEntryDone) UpdateHighscoreEntry(0);
     Button(B::MainHighscore).bEnabled = false;
     const auto table = static_cast<std::size_t>(nShownTable);
     const DWORD colour = Button(B::HighscoreOk).Colour;  // the table fades with the buttons
     for (int i = 0; i < ::PackManager::kTableSize; ++i) {
         const auto row = static_cast<std::size_t>(i);
         const int y = BestPlayersPos.y + kTableRowPitch * i;
-        ScoreFont.PrintText(PackManager.BestPlayers[table][row].c_str(), BestPlayersPos.x, y, 1.0, 0, 0, colour);
+        // The row being named shows the cursor after the name.
+        std::string name = PackManager.BestPlayers[table][row];
+        if (!bEntryDone && nShownTable == nDifficulty && i == nEntryRow) name += CursorChar;
+        ScoreFont.PrintText(name.c_str(), BestPlayersPos.x, y, 1.0, 0, 0, colour);
         const std::string score = std::to_string(PackManager.BestScores[table][row]);
         ScoreFont.PrintText(score.c_str(), BestScoresPos.x - ScoreFont.GetTextWidth(1.0, score.c_str()),
                             BestScoresPos.y + kTableRowPitch * i, 1.0, 0, 0, colour);
@@ -238,8 +239,7 @@ void Menu::DrawChangeNamePage() {
         ScoreFont.PrintText(PackManager.Players[static_cast<std::size_t>(i)].c_str(), PlayerWindowX + kRowTextDx,
                             PlayerRowsY + kRowTextDy + kPlayerRowPitch * (i - nFirstRow), 1.0, 0, 0, colour);
     ScoreFont.PrintText(CurrentPlayerName().c_str(), PlayerChangePos.x, PlayerChangePos.y, 1.0, 0, 0, colour);
-    // Not yet built: the delete question, the new name's entry and the name-taken
-    // message over the list.
+    DrawPlayerQuestions();
 }
 
 void Menu::DrawSelectDifPage() {

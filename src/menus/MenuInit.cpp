@@ -21,7 +21,6 @@ namespace B = MenuButtonId;
 constexpr const char* kCursorPath = "Data\\Menu\\cursor.dds";
 constexpr const char* kFontSheet = "Data\\Menu\\highscorefont.dds";
 constexpr const char* kFontDescription = "Data\\Menu\\highscorefont.fpt";
-constexpr const char* kMenuMusic = "Data\\Music\\menumusic.ogg";
 // The cursor: frames 0 (the arrow) to 3 (pointing) of 32 x 32, two to a row.
 constexpr AnimParams kCursorFrames{3, 2, 0.0, 32, 32, 0.0};
 // Every button but the five main ones animates its looks at this speed.
@@ -144,10 +143,7 @@ void Menu::PlacePlayerRows() {
     const int current = PackManager.nPlayer;
     nEndRow = std::min(current >= kPlayerRows ? current + 1 : kPlayerRows, count);
     nFirstRow = std::max(nEndRow - kPlayerRows, 0);
-    Picture(P::PlayerSelected).Y = PlayerRowsY + (current - nFirstRow) * kPlayerRowPitch;
-    Picture(P::Slider).Y =
-        count >= 2 ? SliderTop + static_cast<int>(static_cast<double>(SliderBottom - SliderTop) / (count - 1) * current)
-                   : SliderTop;
+    ShowCurrentPlayerRow();
 }
 
 void Menu::LoadHelpAnimations() {
@@ -204,7 +200,7 @@ bool Menu::Init() {
     pControlsPanel->Init(&ScoreFont);
 
     bActive = true;
-    if (pMusic != nullptr) pMusic->ChangeMusic(kMenuMusic, true);
+    if (pMusic != nullptr) pMusic->ChangeMusic(kMenuMusicPath, true);
     bReturnToMenu = false;
     return true;
 }

@@ -77,6 +77,8 @@ constexpr int kMainButtons = 5;
 
 inline constexpr const char* kMenuSurfacesPath = "Data\\Config\\MenuSurfaces.ini";
 inline constexpr const char* kMenuButtonsPath = "Data\\Config\\MenuButtons.ini";
+// The menu's own music, looped while it is shown.
+inline constexpr const char* kMenuMusicPath = "Data\\Music\\menumusic.ogg";
 
 struct PictureRow {
     int id;

@@ -2,6 +2,7 @@
 // buttons under the cursor, the release fires the action of a marked button that is
 // still under it. Presses and releases read the cursor where the frame draws it, so
 // what is drawn and what is hit always agree.
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -13,9 +14,14 @@ namespace {
 
 namespace B = MenuButtonId;
 namespace A = MenuAction;
+namespace P = MenuPicture;
 
 // The vertical-sync switch is this square at its picture's top-left corner.
 constexpr int kVSyncBoxSide = 20;
+// The player list's thumb is grabbed inside this part of its picture, and its rows
+// are clicked inside this part below the rows' top.
+constexpr int kThumbLeft = 5, kThumbRight = 29, kThumbTop = 6, kThumbBottom = 23;
+constexpr int kRowsLeft = 10, kRowsRight = 240, kRowsTop = 115, kRowsBottom = 203;
 
 }  // namespace
 
@@ -62,8 +68,10 @@ std::vector<Menu::PageButton> Menu::ClickableButtons() const {
             return buttons;
         }
         case MenuPage::ChangeName: {
-            // Not yet built: the delete question's, the new name's and the name-taken
-            // message's buttons, which take the place of the list's.
+            // A question over the list takes the clicks from the list's buttons.
+            if (bTypingName) return {{B::NewPlayerOk, A::NewPlayerOk}};
+            if (bConfirmDelete) return {{B::DeleteYes, A::DeleteYes}, {B::DeleteNo, A::DeleteNo}};
+            if (bNameTaken) return {{B::AlreadyOk, A::AlreadyOk}};
             std::vector<PageButton> buttons = {{B::ChangeOk, A::ChangeOk}, {B::ChangeNew, A::ChangeNew}};
             if (PackManager.Players.size() >= 2) buttons.push_back({B::ChangeDelete, A::ChangeDelete});
             buttons.push_back({B::ScrollDown, A::ScrollDown});
@@ -90,8 +98,47 @@ void Menu::OnMouseDown(int, int, bool fromKeys) {
         pSoundSlider->Grab(x, y);
         pMusicSlider->Grab(x, y);
     }
-    // Not yet built: the player list's thumb and rows (ChangeName), and the controls
-    // page's boxes (ControlsPanel::UpdateHover, Aditional).
+    if (nPage == MenuPage::ChangeName && !ListHasQuestion()) PressPlayerList(x, y);
+    if (nPage == MenuPage::Aditional) pControlsPanel->UpdateHover(x, y, true);
+}
+
+bool Menu::ListHasQuestion() const { return bTypingName || bConfirmDelete || bNameTaken; }
+
+void Menu::PressPlayerList(int x, int y) {
+    const int count = static_cast<int>(PackManager.Players.size());
+    const MenuSurface& thumb = Picture(P::Slider);
+    if (count >= 2 && thumb.Y + kThumbTop < y && y < thumb.Y + kThumbBottom && thumb.X + kThumbLeft < x &&
+        x < thumb.X + kThumbRight) {
+        bThumbGrabbed = true;
+        ThumbGrabY = thumb.Y;
+        ThumbGrabOffset = y - thumb.Y;
+    }
+    if (!(PlayerRowsY + kRowsTop < y && y < PlayerRowsY + kRowsBottom && PlayerWindowX + kRowsLeft < x &&
+          x < PlayerWindowX + kRowsRight))
+        return;
+    const int row = (y - PlayerRowsY - kRowsTop) / kPlayerRowPitch;
+    if (nFirstRow + row >= count) return;
+    PackManager.nPlayer = nFirstRow + row;
+    ShowCurrentPlayerRow();
+}
+
+void Menu::DragThumb(int y) {
+    const int count = static_cast<int>(PackManager.Players.size());
+    if (count < 2 || SliderBottom <= SliderTop) return;
+    // Worked out in signed numbers: above the window's top the thumb stays at the top.
+    const int t = std::clamp(y - ThumbGrabOffset, SliderTop, SliderBottom);
+    Picture(P::Slider).Y = t;
+    int& current = PackManager.nPlayer;
+    current = std::min(static_cast<int>(static_cast<double>(t - SliderTop) * (count - 1) / (SliderBottom - SliderTop)),
+                       count - 1);
+    if (current < nFirstRow) {
+        nFirstRow = current;
+        nEndRow = current + kPlayerRows;
+    } else if (current >= nEndRow) {
+        nFirstRow = std::max(current - (kPlayerRows - 1), 0);
+        nEndRow = nFirstRow + kPlayerRows;
+    }
+    Picture(P::PlayerSelected).Y = PlayerRowsY + kPlayerRowPitch * (current - nFirstRow);
 }
 
 void Menu::OnMouseUp(int, int) {
@@ -99,8 +146,12 @@ void Menu::OnMouseUp(int, int) {
     ptCursor = platform::GetCursorPos();
     const int x = ptCursor.x, y = ptCursor.y;
     const MenuPage page = nPage;
-    for (const PageButton& clickable : ClickableButtons())
-        if (Button(clickable.button).Release(x, y)) DoAction(clickable.action);
+    for (const PageButton& clickable : ClickableButtons()) {
+        if (!Button(clickable.button).Release(x, y)) continue;
+        // The scores go out with the new name as it stands.
+        if (clickable.action == A::SendScore && !bEntryDone) UpdateHighscoreEntry(platform::VK_RETURN);
+        DoAction(clickable.action);
+    }
     if (page == MenuPage::Options) {
         // The sound's level, heard as the knob is let go.
         if (pSoundSlider->bDragging && sndActivateButton != nullptr) sndActivateButton->Play(false);
@@ -109,11 +160,11 @@ void Menu::OnMouseUp(int, int) {
         pSoundSlider->Drop();
         pMusicSlider->Drop();
     }
-    // Not yet built: letting go of the player list's thumb (ChangeName), and a click on
-    // a binding box (ControlsPanel::OnClick, Aditional).
+    if (page == MenuPage::ChangeName) bThumbGrabbed = false;
+    if (page == MenuPage::Aditional) pControlsPanel->OnClick(x, y);
 }
 
-void Menu::OnMouseMove(int x, int) {
+void Menu::OnMouseMove(int x, int y) {
     if (!bActive) return;
     if (nPage == MenuPage::Options) {
         pSoundSlider->Drag(x & 0xFFFF);
@@ -124,5 +175,5 @@ void Menu::OnMouseMove(int x, int) {
             pMusic->SetSoundVolume(pSoundSlider->GetPercent());
         }
     }
-    // Not yet built: dragging the player list's thumb (ChangeName).
+    if (nPage == MenuPage::ChangeName && bThumbGrabbed) DragThumb(y);
 }

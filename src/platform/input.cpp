@@ -244,6 +244,11 @@ void SetTestFocus(bool focused) { test.focused = focused; }
 void AttachTestJoystick(bool attached) { test.joystickAttached = attached; }
 void SetTestJoystick(const JoystickState& state) { test.joystick = state; }
 
+std::optional<bool> TestInputFocus() {
+    if (!test.enabled) return std::nullopt;
+    return test.focused;
+}
+
 void FailTestDevices(bool keyboard, bool mouse) {
     test.keyboardFails = keyboard;
     test.mouseFails = mouse;

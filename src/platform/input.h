@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/window.h"
 
@@ -108,5 +109,7 @@ void SetTestFocus(bool focused);
 void AttachTestJoystick(bool attached);
 void SetTestJoystick(const JoystickState& state);
 void FailTestDevices(bool keyboard, bool mouse);
+// While test input is on, whether the window counts as focused; nothing otherwise.
+std::optional<bool> TestInputFocus();
 
 }  // namespace platform

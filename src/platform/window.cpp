@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/script.h"
 #include "platform/sdl_keys.h"
 #include "platform/video.h"
@@ -214,6 +216,7 @@ void PostKeyMessage(unsigned message, WPARAM virtualKey) {
 }
 
 bool HasKeyboardFocus() {
+    if (const std::optional<bool> focused = TestInputFocus()) return *focused;
     return mainWindow != nullptr && SDL_GetKeyboardFocus() == mainWindow->sdl;
 }
 

@@ -5,9 +5,12 @@
 
 #include "ImageFile.h"
 #include "app/Singletons.h"
+#include "engine/AppWindow.h"
 #include "engine/GameState.h"
 #include "menus/MenuState.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/input.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 
@@ -58,6 +61,13 @@ void ResetMenuState() {
     nMusicVolume = 50;
     nSoundVolume = 100;
     fUiFrameTime = 0.0;
+    bEntryFirstCall = 1;
+    HighscoreEditRows = {};
+    HighscoreEditScores = {};
+    bJoyRepeatLock = false;
+    JoyRepeatTime = 0;
+    fPromptBlinkTime = 0.0;
+    bPromptVisible = false;
 }
 
 MenuOnShippedData::MenuOnShippedData(bool standInMenuPictures) {
@@ -83,6 +93,24 @@ MenuOnShippedData::~MenuOnShippedData() {
 void MenuOnShippedData::SetUp() { ASSERT_TRUE(device->Ready()) << "no drawing device"; }
 
 void MenuOnShippedData::Build() { menu->Init(); }
+
+void MenuBuiltOnStandIns::SetUp() {
+    MenuOnStandInPictures::SetUp();
+    if (HasFatalFailure()) return;
+    Build();
+    nDifficulty = 1;
+}
+
+void MenuWithTestDevices::SetUp() {
+    platform::UseTestClock(10000);
+    platform::UseTestInput();
+    platform::SetTestFocus(true);
+    platform::AttachTestJoystick(true);
+    MenuBuiltOnStandIns::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(g_Input->InitDirectInput(nullptr, hMainWnd), S_OK);
+    g_Input->AcquireInput(hMainWnd, 1);
+}
 
 void MenuOnShippedData::Frames(int count, double frameTime) {
     fUiFrameTime = frameTime;

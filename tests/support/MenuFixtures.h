@@ -63,4 +63,18 @@ protected:
     MenuOnStandInPictures() : MenuOnShippedData(true) {}
 };
 
+// The menu built on the stand-ins with Normal chosen, where most tests of what it does
+// start.
+class MenuBuiltOnStandIns : public MenuOnStandInPictures {
+protected:
+    void SetUp() override;
+};
+
+// The same with the input devices made on the test input: the test's keyboard and
+// controller (attached), the window focused, on a hand-driven clock.
+class MenuWithTestDevices : public MenuBuiltOnStandIns {
+protected:
+    void SetUp() override;
+};
+
 }  // namespace test

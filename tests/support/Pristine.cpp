@@ -32,6 +32,7 @@
 #include "gameplay/GameInterface.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "menus/ControlsPanel.h"
 #include "menus/MenuState.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -152,6 +153,8 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(fWorldScroll),
         // gameplay/EffectLists.h
         KEEP(Effects),
+        // gameplay/Game.h
+        KEEP(pfnPlayNextMusic),
         // gameplay/GameInterface.h
         KEEP(bBossBarShown), KEEP(nEndReason),
         // gameplay/RuleGlobals.h
@@ -162,6 +165,10 @@ std::vector<KeptGlobal>& KeptGlobals() {
         KEEP(bHeroAppearing),
         // menus/MenuState.h
         KEEP(fMenuFade), KEEP(fBackgroundScroll), KEEP(bCursorOverButton), KEEP(nMusicTrack), KEEP(bFirstMenuInit),
+        KEEP(bEntryFirstCall), KEEP(HighscoreEditRows), KEEP(HighscoreEditScores), KEEP(bJoyRepeatLock),
+        KEEP(JoyRepeatTime),
+        // menus/ControlsPanel.h
+        KEEP(fPromptBlinkTime), KEEP(bPromptVisible),
     };
     return globals;
 }
