@@ -81,6 +81,19 @@ TEST_F(AudioTest, StoppingASampleLeavesTheOthersPlaying) {
     EXPECT_EQ(platform::GetChannelState(b1), ChannelState::Playing);
 }
 
+TEST_F(AudioTest, EveryPlayNamesItsSampleAfterItHasEnded) {
+    const auto a = Load(5.0, 4);
+    const auto b = Load(5.0, 4);
+    const auto a1 = platform::PlaySample(a, 100, false);
+    const auto b1 = platform::PlaySample(b, 100, false);
+    platform::StopSample(a);
+    EXPECT_EQ(platform::SampleOfChannel(a1), a);
+    EXPECT_EQ(platform::SampleOfChannel(b1), b);
+    EXPECT_EQ(platform::SampleOfChannel(0), 0u);
+    platform::FreeSample(b);
+    EXPECT_EQ(platform::SampleOfChannel(b1), 0u) << "a freed sample has no plays";
+}
+
 TEST_F(AudioTest, PausedChannelsHoldAndResume) {
     const auto sample = Load(5.0, 4);
     const auto play = platform::PlaySample(sample, 100, false);

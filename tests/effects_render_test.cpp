@@ -14,6 +14,7 @@
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
+#include "hero/Hero.h"
 #include "support/DrawingDevice.h"
 #include "support/EffectFixtures.h"
 #include "support/GameFixtures.h"
@@ -57,6 +58,8 @@ TEST_P(EffectsRenderTest, BurstsShowOverTheWorldAndFadeAway) {
     const int w = GetParam();
     nWorld = w;
     ASSERT_EQ(game.Init(), S_OK);
+    // The empty level's level-clear hint would fly in over the bursts.
+    game.pHero->nKicks = -1;
     // A boss fight in the darkest world; loading its kinds takes long.
     const bool bossFight = w == 2;
     if (bossFight) {

@@ -81,6 +81,8 @@ TEST_F(GameMonstersTest, TheLevelEndsOnlyOnceTheLastMonsterIsGone) {
     game.Monsters.Remove(0);
     Frames(10);
     EXPECT_EQ(game.pHero->LevelEndState, -1);
+    // Cleared with kicks enough to earn no level-clear hint, which would hold it open.
+    game.pHero->nKicks = 2;
     game.Monsters.Remove(0);
     Frames(1);
     EXPECT_EQ(game.pHero->LevelEndState, 0) << "the hero's level-end sequence starts";

@@ -19,7 +19,9 @@
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
+#include "hero/Bonus.h"
 #include "hero/Hero.h"
+#include "hero/ScorePopup.h"
 #include "hero/Snowball.h"
 #include "monsters/KnockedMonster.h"
 #include "monsters/RedMonster.h"
@@ -191,6 +193,24 @@ TEST_F(SnowballHitTest, HitsFreezeScoreAndStopARise) {
         EXPECT_EQ(game.Snowballs.empty(), c.spent);
         EXPECT_EQ(red.vy, c.flying || c.rolling ? -2.0 : 0.0) << "a hit stops a rise";
     }
+}
+
+TEST_F(SnowballHitTest, AScoringHitShowsItsTenRightWhereTheSnowballStruck) {
+    Monster& red = M(0);
+    game.ScorePopups.Clear();
+    HitWith(red);
+    ASSERT_EQ(game.ScorePopups.size(), 1u);
+    const ScorePopup& popup = *game.ScorePopups[0];
+    EXPECT_EQ(popup.Text, "10");
+    // Not moved up, down or aside by the placing of the other popups.
+    EXPECT_EQ(popup.x, red.posx);
+    EXPECT_EQ(popup.y, red.FootY - 20.0);
+
+    red.FreezeLevel = red.Freeze_Max;
+    red.bFrozen = 1;
+    game.ScorePopups.Clear();
+    HitWith(red);
+    EXPECT_TRUE(game.ScorePopups.empty()) << "a big snowball scores nothing, so shows nothing";
 }
 
 TEST_F(SnowballHitTest, FreezesFullExactlyAtTheLastFreezingPicture) {
@@ -372,8 +392,22 @@ TEST_F(GameSnowballsTest, AKnockedMonsterFliesOffAndBurstsWhereItEnds) {
     EXPECT_EQ(knocked.vy_fall, KnockParams.vy_fall) << "Init-ed";
 
     Effects.IceSplinterParticles.clear();
-    ASSERT_TRUE(FramesUntil([&] { return game.KnockedMonsters.empty(); }, 1000));
+    game.Bonuses.Clear();
+    double lastX = 0.0, lastFootY = 0.0;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (game.KnockedMonsters.empty()) return true;
+            lastX = game.KnockedMonsters[0]->posx;
+            lastFootY = game.KnockedMonsters[0]->FootY;
+            return false;
+        },
+        1000));
     EXPECT_FALSE(Effects.IceSplinterParticles.empty()) << "it bursts into ice splinters";
+    ASSERT_EQ(game.Bonuses.size(), 1u) << "and leaves a bonus";
+    const Bonus& bonus = *game.Bonuses[0];
+    // Lying where it ended, lifted off the ground by its kind's height.
+    EXPECT_EQ(bonus.x, lastX);
+    EXPECT_EQ(bonus.y, lastFootY - BonusParams.Score1_Height);
 }
 
 TEST_F(GameSnowballsTest, AWornOutSnowballBurstsAndThrowsOutItsRider) {
@@ -460,7 +494,11 @@ TEST_F(GameSnowballsTest, TheLevelEndsOnceTheLastMonsterIsKnockedOutAndGone) {
     EXPECT_EQ(hero().LevelEndState, -1) << "the knocked monster still flies";
     ASSERT_TRUE(FramesUntil([&] { return game.KnockedMonsters.empty(); }, 1000));
     Frames(1);
-    EXPECT_EQ(hero().LevelEndState, 0);
+    ASSERT_FALSE(game.Bonuses.empty()) << "the knocked monster left a bonus";
+    EXPECT_EQ(hero().LevelEndState, -1) << "a bonus still lies";
+    // Untaken, the bonuses shrink away, and their popups and hints go too.
+    ASSERT_TRUE(FramesUntil([&] { return hero().LevelEndState == 0; }, 2000));
+    EXPECT_TRUE(game.Bonuses.empty());
     ASSERT_TRUE(FramesUntil([&] { return bLevelComplete == 1; }, 1000));
 }
 

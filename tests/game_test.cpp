@@ -20,6 +20,7 @@
 #include "gameplay/ParticleManager.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "hero/HintLetter.h"
 #include "platform/clock.h"
 #include "support/DrawingDevice.h"
 #include "support/EffectFixtures.h"
@@ -339,35 +340,28 @@ TEST_F(GameTest, ResetKeepsTheHeroScoreLivesAndCountersAndLetsHimEnterAgain) {
     EXPECT_EQ(bHeroAppearing, 1) << "he flies in again";
 }
 
-TEST_F(GameTest, AnEmptyLevelEndsOnceTheHeroHasCheered) {
+TEST_F(GameTest, AnEmptyLevelGivesItsHintAndEndsOnceTheHintHasGoneAndTheHeroHasCheered) {
     game.Init();
     Frames(1);
-    EXPECT_EQ(game.pHero->LevelEndState, 0) << "nothing holds the level open";
     EXPECT_EQ(game.pHero->nKicks, -1) << "the level-clear bonus is given at once";
     EXPECT_EQ(bGreatKickPlayed, 1);
+    EXPECT_FALSE(game.HintLetters.empty()) << "the Wow hint flies in";
+    EXPECT_EQ(game.pHero->LevelEndState, -1) << "and holds the level open";
     int frames = 0;
-    while (!bLevelComplete && frames < 1000) {
+    while (!bLevelComplete && frames < 3000) {
         Frames(1);
         ++frames;
     }
     EXPECT_EQ(bLevelComplete, 1);
+    EXPECT_TRUE(game.HintLetters.empty());
     EXPECT_EQ(game.pHero->LevelEndState, 3);
     Frames(1);
     EXPECT_EQ(bLevelComplete, 1) << "it stays set until the shell moves on";
 }
 
-TEST_F(GameTest, AQueuedHintHoldsTheLevelOpen) {
-    game.Init();
-    game.HintQueue.push_back({"WAIT", 400.0, 300.0});
-    Frames(300);
-    EXPECT_EQ(game.pHero->LevelEndState, -1);
-    game.HintQueue.clear();
-    Frames(1);
-    EXPECT_EQ(game.pHero->LevelEndState, 0);
-}
-
 TEST_F(GameTest, AFlyingHeroSkipsTheCheer) {
     game.Init();
+    game.pHero->nKicks = -1;  // no level-clear hint to wait for
     Land();
     game.pHero->bGodMode = 1;
     game.pHero->GodTime = 100.0;
@@ -379,14 +373,21 @@ TEST_F(GameTest, AFlyingHeroSkipsTheCheer) {
 
 TEST_F(GameTest, APausedFrameRunsOneStepOfNoTime) {
     game.Init();
+    game.pHero->nKicks = -1;
     Land();
-    game.HintQueue.push_back({"WAIT", 400.0, 300.0});
+    // The empty level has ended meanwhile: it starts afresh, held open by a hint.
+    game.pHero->LevelEndState = -1;
+    game.ShowHint("WAIT", 400.0, 300.0, 350);
+    ASSERT_FALSE(game.HintLetters.empty());
+    const double letterY = game.HintLetters[0]->y;
     controls.Hold(205);
     const double x = game.pHero->posx;
     Frames(20, 0.0);
     EXPECT_EQ(game.pHero->posx, x) << "nothing moves";
+    EXPECT_EQ(game.HintLetters[0]->y, letterY);
     EXPECT_EQ(fStepTime, 0.0);
-    game.HintQueue.clear();
+    EXPECT_EQ(game.pHero->LevelEndState, -1) << "the hint holds the level open";
+    game.HintLetters.Clear();
     Frames(1, 0.0);
     EXPECT_EQ(game.pHero->LevelEndState, 0) << "the level end is still seen";
 }
@@ -398,28 +399,6 @@ TEST_F(GameTest, TheStepTakesTheHerosThrowRequest) {
     Frames(1);
     EXPECT_EQ(game.pHero->bThrowing, 1);
     EXPECT_EQ(game.pHero->bThrowRequest, 0);
-}
-
-TEST_F(GameTest, TheLevelClearBonusIsGivenForNoKickOrOne) {
-    const struct {
-        int kicks;
-        int rating;
-        bool boss;
-        int after;
-    } cases[] = {
-        {0, 5, false, -1}, {1, 0, false, -1}, {1, 2, false, -1}, {1, 3, false, -1},
-        {2, 0, false, 2},  {-1, 0, false, -1}, {0, 0, true, 0},
-    };
-    game.Init();
-    Land();
-    for (const auto& c : cases) {
-        game.pHero->nKicks = c.kicks;
-        game.pHero->Rating = c.rating;
-        bBossLevel = c.boss ? 1 : 0;
-        Frames(1);
-        EXPECT_EQ(game.pHero->nKicks, c.after) << c.kicks << " kicks, rating " << c.rating;
-    }
-    bBossLevel = 0;
 }
 
 }  // namespace

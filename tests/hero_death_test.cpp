@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "gameplay/Game.h"
 #include "hero/DyingHero.h"
 #include "hero/Hero.h"
+#include "hero/ScorePopup.h"
 #include "monsters/Monster.h"
 #include "monsters/RedMonster.h"
 #include "support/GameFixtures.h"
@@ -338,6 +340,15 @@ TEST_F(HeroContactTest, AHeroInGodModeKnocksOutEveryMonsterHeTouches) {
     for (const Monster* m : touched) EXPECT_EQ(m->bHitByRoller, 1);
     EXPECT_EQ(frozen.bHitByRoller, 0) << "a big snowball is not knocked out by his touch";
     EXPECT_EQ(nScore, score + 3 * 2000);
+    ASSERT_EQ(game.ScorePopups.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(game.ScorePopups[i]->Text, "2000");
+        EXPECT_EQ(game.ScorePopups[i]->x, touched[i]->posx);
+        EXPECT_LE(std::abs(game.ScorePopups[i]->y - touched[i]->posy), 16.0);
+    }
+    EXPECT_NE(game.ScorePopups[0]->y, game.ScorePopups[1]->y) << "popups made together stand apart";
+    EXPECT_NE(game.ScorePopups[1]->y, game.ScorePopups[2]->y);
+    EXPECT_NE(game.ScorePopups[0]->y, game.ScorePopups[2]->y);
     EXPECT_EQ(hero.bFinished, 0);
     hero.bGodMode = 0;
 }

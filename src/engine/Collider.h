@@ -13,4 +13,7 @@ public:
     static int RectsOverlap(RECT a, RECT b);
     // 1 when the point lies strictly inside the box; a point on an edge is outside.
     static int PointInRect(RECT r, POINT p);
+    // The box of `width` x `height` centred on (x, y): each edge at the centre less or
+    // plus half the size (halved in whole pixels), truncated.
+    static RECT CentredRect(double x, double y, int width, int height);
 };

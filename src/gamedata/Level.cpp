@@ -183,6 +183,19 @@ FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, do
     return {};
 }
 
+void FollowFloorUnderFeet(const TileGrid& level, int column, int row, double x, double& footY, int& groundY,
+                          int& groundType, bool slopes) {
+    const FloorUnderFeet floor = FindFloorUnderFeet(level, column, row, x, slopes);
+    if (floor.kind == FloorUnderFeet::Kind::Slope) {
+        footY = groundY = floor.y;
+        groundType = floor.groundType;
+    } else if (floor.kind == FloorUnderFeet::Kind::Block) {
+        groundY = floor.y;
+        if (groundY > footY) footY = groundY;
+        groundType = 0;
+    }
+}
+
 int AutoTileIndex(const TileGrid& level, int column, int row) {
     const bool up = row > 1 && EdgesOf(level.At(column, row - 1)).bottom;
     const bool down = row < kLevelRows && EdgesOf(level.At(column, row + 1)).top;

@@ -154,6 +154,10 @@ struct FloorUnderFeet {
     int groundType = 0;
 };
 FloorUnderFeet FindFloorUnderFeet(const TileGrid& level, int column, int row, double x, bool slopes = true);
+// Their feet follow that floor: onto a slope's surface, or down onto a block's top below
+// them; the ground found and its type are kept with them.
+void FollowFloorUnderFeet(const TileGrid& level, int column, int row, double x, double& footY, int& groundY,
+                          int& groundType, bool slopes = true);
 
 // The auto-tile index of playfield cell (column, row) of `level`: which of its four
 // neighbours inside the playfield are solid along the shared edge. The border never

@@ -12,6 +12,7 @@
 #include "gameplay/ParticleManager.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "hero/HintLetter.h"
 #include "hero/Snowball.h"
 #include "platform/clock.h"
 
@@ -170,6 +171,5 @@ void Game::Draw() {
     TornadoBullets.DrawEach();
     pParticleManager.DrawIfPresent();
     ScorePopups.DrawEach();
-    // Not yet built: every hint letter through HintLetter::Draw with the HintFont's
-    // glyph texture.
+    for (std::size_t i = 0; i < HintLetters.size(); ++i) HintLetters[i]->Draw(HintFont.texFont);
 }

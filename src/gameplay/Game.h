@@ -151,6 +151,28 @@ public:
     // rule.
     void AwardPoints(int points, double x, double y);
 
+    // Bonuses and scores (GameBonuses.cpp). What a knocked monster leaves where it
+    // lands, at (x, y) on the ground: mostly a treat of the world, every third to sixth
+    // drop a power-up, and once in some levels the God bonus.
+    void DropBonus(double x, double y);
+    // Steps the bonuses and applies the one the hero touches while it is fully grown.
+    void UpdateBonuses();
+    // Steps the bonus boxes and drops one in when the level counts and time are due.
+    void UpdateBonusBoxes();
+    // A landed bonus box hit by a snowball bursts into its pieces and a power-up, and
+    // the drops' count to the next power-up goes on as it was.
+    void HitBonusBox(BonusBox& box);
+    // A popup at the object at (x, y), placed by the popup rule.
+    void ShowScorePopup(std::string text, double x, double y);
+
+    // Hints (GameHints.cpp). The text flies in as letters centred on (x, y), which burst
+    // after `delay`; while another hint is on the screen it waits in the queue.
+    void ShowHint(const std::string& text, double x, double y, int delay);
+    // Shows the waiting hints in order as soon as the screen is free of letters.
+    void UpdateHintQueue();
+    // On the first level of the game, once a level: how to kick a big snowball.
+    void ShowFirstSnowballHint();
+
     // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
     // lists. A dead boss falls into the pieces of its picture and two showers of ice
     // splinters; the mask boss one mask at a time (side 0 left, 1 right, any other
@@ -225,11 +247,16 @@ private:
     // The hero's fire request kicks the first big snowball at rest on the ground that he
     // touches, or else throws a snowball.
     void TakeThrowRequest();
+    // The bonus the hero touched: its effect, points, popup and sound.
+    void TakeBonus(Bonus& bonus);
+    void EnterGodMode(const Bonus& bonus);
     bool KickSnowball();
     void ThrowSnowball();
     // The freezing of the first monster the snowball hits, for 10 points while it is
     // not yet a big snowball.
     void HitMonstersWith(Snowball& snowball);
+    // The first landed bonus box the snowball hits bursts, and the snowball with it.
+    void HitBonusBoxesWith(Snowball& snowball);
     // The pushing phases of UpdateRollingSnowballs, in their order.
     void TouchSnowballs();
     void SpreadAlongRows();
@@ -240,7 +267,8 @@ private:
     // sends it rolling the other way.
     void RollIntoSnowballs();
     void KnockOutMarkedMonsters();
-    // Knocked monsters that have finished burst into ice splinters; the others fly on.
+    // Knocked monsters that have finished leave their bonus and burst into ice
+    // splinters; the others fly on.
     void UpdateKnockedMonsters();
     // Big snowballs worn out by their wall hits burst, throwing out a rider.
     void BurstWornOutSnowballs();

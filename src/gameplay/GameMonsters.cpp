@@ -2,7 +2,7 @@
 // without sideways speed and walkers that meet turn round, the count of monsters on a
 // random climb, the monster step
 // itself with the hero riding inside a big snowball, and the big snowballs at rest that
-// block the hero.
+// block the hero (the first of the game's first level tells him to kick it).
 
 #include "gamedata/Level.h"
 #include "gamedata/TextureTables.h"
@@ -76,7 +76,6 @@ void Game::BlockHeroWithSnowballs() {
         hero.BlockRects.push_back(monster.CollideRect);
         hero.BlockLeft.push_back(monster.OnWallLeft);
         hero.BlockRight.push_back(monster.OnWallRight);
-        // Not yet built: on the first level, the first big snowball shows the
-        // FirstSnowball hint (ShowHint at (400, 300), delay 350) once.
+        ShowFirstSnowballHint();
     }
 }

@@ -95,7 +95,7 @@ void Game::UpdateKnockedMonsters() {
             ++i;
             continue;
         }
-        // Not yet built: the bonus it leaves (DropBonus at its posx and its FootY).
+        DropBonus(knocked.posx, knocked.FootY);
         BurstIceSplinters(knocked.posx, knocked.posy);
         sndFrozen_Explode->Play(false);
         KnockedMonsters.Remove(i);

@@ -3,6 +3,8 @@
 // further, and one frozen full is a big snowball; a finished snowball, whatever ended
 // it, bursts into a puff of snow.
 
+#include <string>
+
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/Sound.h"
@@ -10,7 +12,9 @@
 #include "gamedata/TextureTables.h"
 #include "gameplay/EffectLists.h"
 #include "gameplay/Game.h"
+#include "hero/BonusBox.h"
 #include "hero/Hero.h"
+#include "hero/ScorePopup.h"
 #include "hero/Snowball.h"
 #include "monsters/Monster.h"
 
@@ -80,8 +84,8 @@ void Game::UpdateSnowballs() {
         s.Update();
         HitMonstersWith(s);
         // Not yet built: a snowball still flying scores 10 on each boss, boss mask,
-        // the clock and each ghost its centre is in, and bursts the first landed
-        // bonus box it hits (HitBonusBox).
+        // the clock and each ghost its centre is in.
+        HitBonusBoxesWith(s);
         if (!s.bFinished) {
             ++i;
             continue;
@@ -111,12 +115,19 @@ void Game::HitMonstersWith(Snowball& s) {
         if (m.FreezeLevel > m.Freeze_Max) m.FreezeLevel = m.Freeze_Max;
         if (!m.bFrozen) {
             nScore += kHitPoints;
-            // Not yet built: the ScorePopup "10" at the snowball's (x, y), unplaced.
+            // Right where the snowball struck, not placed apart.
+            ScorePopups.Append(new ScorePopup(std::to_string(kHitPoints), s.x, s.y));
         }
     }
 }
 
-void Game::AwardPoints(int points, [[maybe_unused]] double x, [[maybe_unused]] double y) {
-    nScore += points;
-    // Not yet built: the ScorePopup of the points at (x, PlacePopupY(y)).
+void Game::HitBonusBoxesWith(Snowball& s) {
+    const POINT point{static_cast<int>(s.x), static_cast<int>(s.y)};
+    for (std::size_t i = 0; i < BonusBoxes.size() && !s.bFinished; ++i) {
+        BonusBox& box = *BonusBoxes[i];
+        // A box still falling lets snowballs pass; a burst one waits only to be taken out.
+        if (!box.OnGround || box.bFinished || !PointInRect(box.CollideRect, point)) continue;
+        HitBonusBox(box);
+        s.bFinished = 1;
+    }
 }

@@ -6,41 +6,15 @@
 #include "engine/GameState.h"
 #include "engine/Sound.h"
 #include "gamedata/Level.h"
-#include "gamedata/Parameters.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
 #include "hero/Hero.h"
+#include "hero/ScorePopup.h"
 
 namespace {
 
 // The dying hero's body has left the screen below this.
 constexpr double kBodyGoneY = 650.0;
-
-// The level-clear bonus of a level cleared with no kick or with one: the hint, and the
-// bonus kind dropped at every level-end point, lifted by its Bonus.ini height. A rating
-// of -1 stands for any; kicks and ratings without a row give nothing.
-struct LevelClearAward {
-    int kicks;
-    int rating;
-    std::string HintTextSet::*hint;
-    int bonusKind;
-    int BonusParameters::*lift;
-};
-
-constexpr int kAnyRating = -1;
-
-constexpr LevelClearAward kLevelClearAwards[] = {
-    {0, kAnyRating, &HintTextSet::Wow, 11, &BonusParameters::Great_Height},
-    {1, 0, &HintTextSet::Great, 11, &BonusParameters::Great_Height},
-    {1, 1, &HintTextSet::Nice, 12, &BonusParameters::Nice_Height},
-    {1, 2, &HintTextSet::Good, 13, &BonusParameters::Good_Height},
-};
-
-const LevelClearAward* FindLevelClearAward(int kicks, int rating) {
-    for (const LevelClearAward& award : kLevelClearAwards)
-        if (award.kicks == kicks && (award.rating == kAnyRating || award.rating == rating)) return &award;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -76,7 +50,9 @@ void Game::RunStep(double length) {
         CheckHeroPush();
         CheckHeroDeath();
     }
-    // Not yet built: the Boss hint, once for each boss and never during the hero's entry.
+    // Not yet built: the Boss hint (ShowHint with HintTexts.Boss at kHintX, kHintY,
+    // kHintDelay), once for each boss (its bBossHintShown) and never during the hero's
+    // entry.
     CheckMonsterBumps();
     UpdateRollingSnowballs();
     CheckRollingSnowballHits();
@@ -114,14 +90,14 @@ void Game::RunStep(double length) {
     // The lists below are pruned before they are stepped: an object that finishes in
     // its step is still drawn once.
     Bonuses.RemoveFinished();
-    // Not yet built: the bonuses and their pickups (UpdateBonuses).
-    // Not yet built: the score popups whose done flag is set are removed.
+    UpdateBonuses();
+    ScorePopups.RemoveIf([](const ScorePopup* popup) { return popup->bDone != 0; });
     ScorePopups.UpdateEach();
     HintLetters.RemoveFinished();
     HintLetters.UpdateEach();
-    // Not yet built: the queued hints come on once the screen is free (UpdateHintQueue).
+    UpdateHintQueue();
     BonusBoxes.RemoveFinished();
-    // Not yet built: the bonus boxes and their coming (UpdateBonusBoxes).
+    UpdateBonusBoxes();
 
     AwardLevelClearBonus();
     CheckLevelEnd();
@@ -145,19 +121,6 @@ void Game::UpdateDyingHero() {
         pHero->Init();
         pHero->ResetPowerUps();
     }
-}
-
-void Game::AwardLevelClearBonus() {
-    if (!Monsters.empty() || !KnockedMonsters.empty() || bBossLevel) return;
-    Hero& hero = *pHero;
-    if (hero.nKicks != 0 && hero.nKicks != 1) return;
-    if (FindLevelClearAward(hero.nKicks, hero.Rating) != nullptr) {
-        // Not yet built: the award's hint through ShowHint at (400, 300) with delay 350,
-        // then one Bonus of its kind per level-end point, at the point lifted by its
-        // height, appended and Init-ed.
-    }
-    // Given once a level.
-    hero.nKicks = -1;
 }
 
 void Game::CheckLevelEnd() {

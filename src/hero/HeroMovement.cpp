@@ -63,15 +63,7 @@ void Hero::MoveAndCollide() {
 
     // On a slope the feet follow its surface.
     if (OnGround && !bOnBlockRect) {
-        const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx);
-        if (floor.kind == FloorUnderFeet::Kind::Slope) {
-            FootY = GroundY = floor.y;
-            GroundType = floor.groundType;
-        } else if (floor.kind == FloorUnderFeet::Kind::Block) {
-            GroundY = floor.y;
-            if (GroundY > FootY) FootY = GroundY;
-            GroundType = 0;
-        }
+        FollowFloorUnderFeet(Level, column, row, posx, FootY, GroundY, GroundType);
         posy = FootY - Height;
     }
 

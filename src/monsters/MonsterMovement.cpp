@@ -188,17 +188,7 @@ void Monster::HitWallRolling(int newDirection, bool gridWall) {
 }
 
 void Monster::FollowSlope() {
-    const FloorUnderFeet floor = FindFloorUnderFeet(Level, column, row, posx, SeesSlopes());
-    if (floor.kind == FloorUnderFeet::Kind::Slope) {
-        // On a slope the feet follow its surface.
-        GroundY = floor.y;
-        GroundType = floor.groundType;
-        FootY = GroundY;
-    } else if (floor.kind == FloorUnderFeet::Kind::Block) {
-        GroundY = floor.y;
-        if (FootY < GroundY) FootY = GroundY;
-        GroundType = 0;
-    }
+    FollowFloorUnderFeet(Level, column, row, posx, FootY, GroundY, GroundType, SeesSlopes());
     posy = FootY - Height;
 }
 

@@ -388,6 +388,12 @@ ChannelState GetChannelState(ChannelHandle channel) {
     return Mix_Paused(slot->channel) != 0 ? ChannelState::Paused : ChannelState::Playing;
 }
 
+SampleHandle SampleOfChannel(ChannelHandle channel) {
+    const Device& d = TheDevice();
+    const auto owner = d.slotSamples.find(channel);
+    return owner == d.slotSamples.end() ? 0 : owner->second;
+}
+
 void PauseChannel(ChannelHandle channel) {
     const PlaySlot* slot = FindSlot(channel);
     if (slot != nullptr && IsActive(*slot)) Mix_Pause(slot->channel);

@@ -59,6 +59,8 @@ enum class ChannelState { Stopped, Playing, Paused };
 
 // A play that has ended, was stopped or was cut by a later play is Stopped.
 ChannelState GetChannelState(ChannelHandle channel);
+// The sample a channel handle plays, whether or not it still sounds (0 for none).
+SampleHandle SampleOfChannel(ChannelHandle channel);
 void PauseChannel(ChannelHandle channel);
 void ResumeChannel(ChannelHandle channel);
 

@@ -24,6 +24,7 @@
 #include "gamedata/Parameters.h"
 #include "gamedata/TextureTableRows.h"
 #include "gameplay/Game.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 
 namespace test {
@@ -40,6 +41,21 @@ GameSounds::~GameSounds() {
     }
     delete pMusic;
     pMusic = nullptr;
+}
+
+PlayedSounds::PlayedSounds() { PlayingChannels.clear(); }
+
+bool PlayedSounds::Played(const Sound* effect) const {
+    if (effect == nullptr || effect->hSample == 0) return false;
+    for (const DWORD channel : PlayingChannels)
+        if (platform::SampleOfChannel(channel) == effect->hSample) return true;
+    return false;
+}
+
+int PlayedSounds::CountPlayed(std::initializer_list<Sound*> effects) const {
+    int played = 0;
+    for (const Sound* effect : effects) played += Played(effect) ? 1 : 0;
+    return played;
 }
 
 TestControls::TestControls(bool withController) {

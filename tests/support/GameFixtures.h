@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Sound.h"
 #include "gamedata/LevelRecord.h"
 #include "gamedata/World.h"
 #include "gameplay/Game.h"
@@ -30,6 +32,17 @@ public:
     ~GameSounds();
     GameSounds(const GameSounds&) = delete;
     GameSounds& operator=(const GameSounds&) = delete;
+};
+
+// Which effects the play since its making started: it forgets the plays before it. A
+// level reset, which stops every sound, forgets them too.
+class PlayedSounds {
+public:
+    PlayedSounds();
+    // Some play of the effect started (whether or not it still sounds).
+    bool Played(const Sound* effect) const;
+    // How many of `effects` were played.
+    int CountPlayed(std::initializer_list<Sound*> effects) const;
 };
 
 // The keyboard, and a controller when asked for, reading states the test sets.
