@@ -1,7 +1,15 @@
 #include "support/LevelCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
+
+#include <sstream>
+
+#include "LevelSource.h"
+#include "gamedata/Level.h"
+#include "support/GameFixtures.h"
 
 namespace test {
 namespace {
@@ -88,9 +96,36 @@ Reach Explore(const LevelRecord& level, Cell start, Moves moves) {
 
 }  // namespace
 
-bool IsMonsterCode(int code) {
-    return (code >= 6 && code <= 29) || (code >= 38 && code <= 43);
+const char* const kMonsterKindNames[kMonsterKinds] = {"Red", "Green", "Dog", "Bird", "Tusk", "Tornado", "Bomber"};
+
+namespace {
+
+// The object codes of each kind, both facings of every variant.
+struct KindCodes {
+    int kind;
+    std::vector<int> codes;
+};
+
+const KindCodes kKindCodes[] = {
+    {0, {6, 7, 8, 9, 28, 29}},
+    {1, {10, 11, 12, 13}},
+    {2, {14, 15, 16, 17, 38, 39}},
+    {3, {18, 19}},
+    {4, {20, 21}},
+    {5, {22, 23}},
+    {6, {24, 25, 26, 27, 40, 41, 42, 43}},
+};
+
+}  // namespace
+
+int MonsterKindOf(int code) {
+    for (const KindCodes& kind : kKindCodes)
+        for (int c : kind.codes)
+            if (c == code) return kind.kind;
+    return -1;
 }
+
+bool IsMonsterCode(int code) { return MonsterKindOf(code) >= 0; }
 
 bool IsBossCode(int code) { return code == 31 || code == 33 || code == 35 || code == 37; }
 
@@ -106,17 +141,6 @@ bool IsSpot(const LevelRecord& level, int row, int column) {
     if (row < 0 || row >= kRows - 1 || column < 0 || column >= kColumns) return false;
     const int tile = TileAt(level, row, column);
     return IsSlopeTile(tile) || (IsOpenTile(tile) && TileAt(level, row + 1, column) == 1);
-}
-
-Reach HeroReach(const LevelRecord& level, Cell start, int jumpRows) {
-    return Explore(level, start, [&](Cell cell, const auto& visit) {
-        const auto [r, c] = cell;
-        for (int r2 = r - jumpRows; r2 <= r; ++r2) {
-            const int reach = r2 >= r - 1 ? 3 : 2;
-            for (int c2 = c - reach; c2 <= c + reach; ++c2)
-                if (IsSpot(level, r2, c2)) visit({r2, c2});
-        }
-    });
 }
 
 Reach MonsterReach(const LevelRecord& level, Cell start) {
@@ -135,6 +159,98 @@ Reach MonsterReach(const LevelRecord& level, Cell start) {
     });
 }
 
+namespace {
+
+// The drop of a monster or a bonus box, step by step: its ground probe looks down its
+// column from the feet and takes the first floor (a block or a slope with an empty
+// cell above) that is not above them, but no row above its own until it has arrived
+// there; it falls at the arrival's pace, and leaves the bottom for the top.
+class Drop {
+public:
+    Drop(const LevelRecord& level, Cell cell, bool slopesCarry)
+        : level(level), slopesCarry(slopesCarry), column(cell.second + 1),
+          x(cell.second * kCellSize + 20.0), feet(cell.first * kCellSize + 40.0),
+          startRow(static_cast<int>((feet - 35.0 + 40.0) * 0.025)) {
+        feet -= kLift;
+    }
+
+    std::optional<Cell> Land() {
+        for (int step = 0; step < kLongestDrop; ++step) {
+            const int row = static_cast<int>((feet - 35.0 + 40.0) * 0.025);
+            const int ground = Ground();
+            if (feet > kWrapFeet) feet = -10.0;
+            vy = std::min(vy + kFall, kMaxFall);
+            if (feet > ground) {
+                feet += vy;
+            } else if (ground <= feet + vy) {
+                return Cell{static_cast<int>(std::floor((ground - 1) / static_cast<double>(kCellSize))), column - 1};
+            } else {
+                feet += vy;
+            }
+            if (row >= startRow) arrived = true;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr double kLift = 560.0;
+    static constexpr double kFall = 0.13;
+    static constexpr double kMaxFall = 6.0;
+    // The wrap of the tallest walker; where it happens does not change where it lands.
+    static constexpr double kWrapFeet = 2 * 64 + 570.0;
+    static constexpr int kNoGround = 1539;
+    static constexpr int kLongestDrop = 2000;
+
+    int Block(int c, int r) const {
+        if (c < 1 || c > kLevelColumns || r < 1 || r > kLevelRows) return kBlockCell;
+        return level.Tile(r - 1, c - 1);
+    }
+
+    int Ground() const {
+        if (feet <= 0.0 || feet >= 539.0) return kNoGround;
+        const double dx = x - (column * kCellSize - kCellSize);
+        int candidate = 0;
+        for (int p = static_cast<int>(feet) + 39; p <= 578; ++p) {
+            const int r = p / kCellSize;
+            if (arrived || r >= startRow) {
+                const int cell = Block(column, r);
+                if (cell == kBlockCell) candidate = r * kCellSize - kCellSize;
+                else if (cell == kDiagRlUp && slopesCarry) candidate = static_cast<int>(r * kCellSize - dx);
+                else if (cell == kDiagLrUp && slopesCarry) candidate = static_cast<int>(dx + r * kCellSize - kCellSize);
+                else if (cell == kEmptyCell) candidate = 0;
+            }
+            if (candidate >= feet && Block(column, r - 1) == kEmptyCell) return candidate;
+        }
+        return kNoGround;
+    }
+
+    const LevelRecord& level;
+    bool slopesCarry;
+    int column;  // of the bordered grid
+    double x, feet;
+    int startRow;
+    double vy = 1.0;
+    bool arrived = false;
+};
+
+}  // namespace
+
+std::optional<Cell> DropLanding(const LevelRecord& level, Cell cell, bool slopesCarry) {
+    return Drop(level, cell, slopesCarry).Land();
+}
+
+std::vector<Cell> BonusBoxCells(const LevelRecord& level) {
+    SetLevel(level);
+    std::vector<Cell> cells;
+    for (const GridPoint& point : BonusBoxPoints) cells.push_back({point.y / kCellSize - 1, (point.x - 20) / kCellSize});
+    Level = TileGrid{};
+    ObjectGrid = LayerGrid{};
+    MarkerGrid = LayerGrid{};
+    LevelEndPoints.clear();
+    BonusBoxPoints.clear();
+    return cells;
+}
+
 std::vector<Cell> ObjectCells(const LevelRecord& level, bool (*match)(int code)) {
     std::vector<Cell> cells;
     for (int r = 0; r < kRows; ++r)
@@ -151,7 +267,7 @@ std::vector<Cell> MarkerCells(const LevelRecord& level) {
     return cells;
 }
 
-std::string Picture(const LevelRecord& level) {
+std::string Picture(const LevelRecord& level, const CellSet* marked) {
     static const char kTiles[] = ".#7\\F/";
     std::string out;
     for (int r = 0; r < kRows; ++r) {
@@ -163,11 +279,34 @@ std::string Picture(const LevelRecord& level) {
             else if (IsBossCode(object)) ch = 'X';
             else if (IsMonsterCode(object)) ch = 'm';
             else if (level.Marker(r, c) == 1) ch = '+';
+            else if (marked && marked->Has({r, c}) && ch == '.') ch = ':';
             out += ch;
         }
         out += '\n';
     }
     return out;
+}
+
+LevelRecord RecordOf(const std::vector<std::string>& rows) {
+    const auto code = [](const std::vector<levelc::CellSymbol>& symbols, char c) {
+        for (const levelc::CellSymbol& s : symbols)
+            if (s.symbol == c) return s.code;
+        ADD_FAILURE() << "no symbol " << c;
+        return std::uint16_t{0};
+    };
+    LevelRecord record;
+    for (int r = 0; r < kLevelRows; ++r) {
+        std::istringstream fields(rows[static_cast<std::size_t>(r)]);
+        std::string tiles, objects;
+        fields >> tiles >> objects;
+        for (int c = 0; c < kLevelColumns; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            record.values[LevelRecord::Cell(LevelRecord::kTileLayer, r, c)] = code(levelc::TileSymbols(), tiles[i]);
+            if (i < objects.size())
+                record.values[LevelRecord::Cell(LevelRecord::kObjectLayer, r, c)] = code(levelc::ObjectSymbols(), objects[i]);
+        }
+    }
+    return record;
 }
 
 }  // namespace test
