@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
+#include "gamedata/PackManager.h"
 #include "support/GameProcess.h"
 #include "support/Scratch.h"
 
@@ -23,6 +27,40 @@ TEST(EndToEndTest, StartsRunsAndTearsDownOnSigterm) {
     EXPECT_EQ(log.rfind("Started: ", 0), 0u) << log;
     EXPECT_NE(log.find("\nFinished: "), std::string::npos) << log;
     EXPECT_EQ(test::ReadFile("stderr.txt").find("message box:"), std::string::npos) << test::ReadFile("stderr.txt");
+}
+
+// The real program on a played-back session: a new player, the first level skipped with
+// the next-level word, the second begun, the game left, the high scores; then a second
+// start that finds the player and the progress the first one saved.
+TEST(EndToEndTest, ANewPlayersRoadIsSavedAndFoundAgain) {
+#if POMKA_SANITIZED
+    GTEST_SKIP() << "the whole road is too long for the sanitizer build; scripts/soak plays it there";
+#endif
+    test::ScratchDir scratch;
+    test::CopyRunFolderHere();
+    const std::string road = std::string(POMKA_SOURCE_DIR) + "/tests/sessions/whole_road.script";
+    setenv("POMKA_INPUT_SCRIPT", road.c_str(), 1);
+    {
+        test::GameProcess game("first.txt");
+        ASSERT_TRUE(game.Started());
+        EXPECT_EQ(game.WaitForExit(90000), 0) << test::ReadFile("first.txt");
+    }
+    std::ofstream("again.script") << "wait 200\nquit\n";
+    setenv("POMKA_INPUT_SCRIPT", "again.script", 1);
+    {
+        test::GameProcess game("second.txt");
+        ASSERT_TRUE(game.Started());
+        EXPECT_EQ(game.WaitForExit(30000), 0) << test::ReadFile("second.txt");
+    }
+    for (const char* run : {"first.txt", "second.txt"})
+        EXPECT_EQ(test::ReadFile(run).find("message box:"), std::string::npos) << test::ReadFile(run);
+
+    PackManager packs;
+    packs.LoadProfiles();
+    const auto frost = std::find(packs.Players.begin(), packs.Players.end(), "FROST");
+    ASSERT_NE(frost, packs.Players.end()) << "the new player is kept";
+    const auto player = static_cast<std::size_t>(frost - packs.Players.begin());
+    EXPECT_GE(packs.ReachedLevel[player], 1) << "the second level of the first stage was reached";
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ GameProcess::~GameProcess() {
 int GameProcess::Terminate(int timeoutMs) {
     if (pid <= 0) return -1;
     kill(pid, SIGTERM);
+    return WaitForExit(timeoutMs);
+}
+
+int GameProcess::WaitForExit(int timeoutMs) {
+    if (pid <= 0) return -1;
     for (int waited = 0; waited < timeoutMs; waited += 20) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {

@@ -18,6 +18,8 @@ public:
     // Sends SIGTERM and waits up to `timeoutMs`; the exit status, or -1 when the
     // program did not end on its own (it is then killed) or died of a signal.
     int Terminate(int timeoutMs);
+    // Waits up to `timeoutMs` for the program to end by itself; its exit status as above.
+    int WaitForExit(int timeoutMs);
     // Waits until the file exists and holds `text`, up to `timeoutMs`.
     static bool WaitForText(const std::string& path, const std::string& text, int timeoutMs);
 
