@@ -99,6 +99,9 @@ public:
     HRESULT Init() override;
     // One frame of play.
     void Update() override;
+    // The typed cheat words (or their one-key codes with the debug setting on), each
+    // tested once a frame before the frame's steps, paused or not.
+    void CheckDebugCheats();
     // The render pass, once a frame, in layer order.
     void Draw() override;
 

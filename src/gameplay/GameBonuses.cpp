@@ -208,9 +208,8 @@ void Game::ShowScorePopup(std::string text, double x, double y) {
 void Game::UpdateBonusBoxes() {
     BonusBoxes.UpdateEach();
     fBonusBoxTimer += fStepTime;
-    // Not yet built: the level's clock (pClock), which every level has; a box comes
-    // only while it is there.
-    if (bBossLevel || nLevelsSinceBonusBox < nLevelsForBonusBox || !(nBonusBoxTime < fBonusBoxTimer)) return;
+    // A box comes only while the level's clock is there.
+    if (!pClock || bBossLevel || nLevelsSinceBonusBox < nLevelsForBonusBox || !(nBonusBoxTime < fBonusBoxTimer)) return;
     // A level without a spot for a box gets none, and the counts wait for one that has.
     const GridPoint* spot = PickBonusBoxPoint();
     if (spot == nullptr) return;

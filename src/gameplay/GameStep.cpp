@@ -30,7 +30,7 @@ FrameSteps CutFrameIntoSteps(double frameTime) {
 }
 
 void Game::Update() {
-    // Not yet built: the debug cheats (CheckDebugCheats), once a frame, paused or not.
+    CheckDebugCheats();
     for (double length : CutFrameIntoSteps(fGameFrameTime)) RunStep(length);
 }
 
