@@ -61,6 +61,20 @@ protected:
     }
 };
 
+TEST_F(BossFightTest, TheBossHintComesOnceTheHeroHasEnteredAndOnlyOnce) {
+    Start(kSackLevel);
+    ASSERT_EQ(bHeroAppearing, 1);
+    Frames(1);
+    EXPECT_TRUE(game.HintLetters.empty() && game.HintQueue.empty()) << "not during the entry";
+    Land();
+    Frames(1);
+    EXPECT_EQ(Bag().bBossHintShown, 1);
+    const std::size_t letters = game.HintLetters.size() + game.HintQueue.size();
+    EXPECT_GT(letters, 0u);
+    Frames(5);
+    EXPECT_LE(game.HintLetters.size() + game.HintQueue.size(), letters) << "shown once";
+}
+
 TEST_F(BossFightTest, TheBagStandsOnItsCellAndDecidesAfterFiveHundredUnits) {
     Start(kSackLevel);
     ASSERT_TRUE(game.pBossBag);
@@ -181,7 +195,8 @@ TEST_F(BossFightTest, RollingSnowballsWearTheBagDownUntilItBurstsAndTheLevelEnds
     const int score = nScore;
     ASSERT_TRUE(FramesUntil([&] { return !game.pBossBag; }, 1000));
     EXPECT_EQ(nScore, score + 50000);
-    ASSERT_TRUE(FramesUntil([&] { return game.pHero->LevelEndState >= 0; }, 50));
+    // The level ends once the boss hint has flown off too.
+    ASSERT_TRUE(FramesUntil([&] { return game.pHero->LevelEndState >= 0; }, 1000));
 }
 
 TEST_F(BossFightTest, AThrownSnowballScoresTenOnABossAndDoesItNoHarm) {

@@ -60,7 +60,7 @@ void Input::PushTypedChar(char c) {
     TypedChars.push_back(c);
 }
 
-int Input::MatchTypedWord(std::string word) {
+int Input::MatchTypedWord(std::string_view word) {
     if (word.size() > TypedChars.size()) return 0;
     if (!TypedChars.ends_with(word)) return 0;
     // Used up: the next word has to be typed afresh.

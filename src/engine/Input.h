@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/input.h"
 #include "platform/types.h"
@@ -48,7 +49,7 @@ public:
     void PushTypedChar(char c);
     // 1 when the last characters typed are `word` (exact case); the window is then
     // reset, so one typing triggers once.
-    int MatchTypedWord(std::string word);
+    int MatchTypedWord(std::string_view word);
 
     // Whether a key code is down in a keyboard state. Codes come from a settings file
     // that may hold -1, 600 or anything else: a code outside the state is never down.

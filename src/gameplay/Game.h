@@ -195,6 +195,8 @@ public:
     void UpdateHintQueue();
     // On the first level of the game, once a level: how to kick a big snowball.
     void ShowFirstSnowballHint();
+    // The Boss hint, once for each boss of the level, once the hero has entered.
+    void ShowBossHints();
 
     // Bursts (GameBursts.cpp): what breaks at (x, y) becomes particles of the effect
     // lists. A dead boss falls into the pieces of its picture and two showers of ice

@@ -1,7 +1,7 @@
 // The debug cheats: a typed word, or with the debug setting on a single key, changes a
 // rule, a power-up, the lives or the level's objects at once.
 
-#include <string>
+#include <string_view>
 
 #include "engine/EngineSingletons.h"
 #include "engine/GameState.h"
@@ -125,9 +125,11 @@ const Cheat kCheats[] = {
 }  // namespace
 
 void Game::CheckDebugCheats() {
-    if (!pHero) return;
+    // A game stepped without the input devices (a tool, a test) has nothing typed.
+    if (!pHero || !g_Input) return;
     for (const Cheat& cheat : kCheats) {
-        const std::string code = bDebugCheats ? std::string(1, static_cast<char>(cheat.key)) : cheat.word;
+        const char key = static_cast<char>(cheat.key);
+        const std::string_view code = bDebugCheats ? std::string_view(&key, 1) : std::string_view(cheat.word);
         if (g_Input->MatchTypedWord(code)) cheat.apply(*this);
     }
 }

@@ -11,7 +11,12 @@
 #include "gamedata/TextureTables.h"
 #include "gameplay/Game.h"
 #include "gameplay/RuleGlobals.h"
+#include "hero/Hero.h"
 #include "hero/HintLetter.h"
+#include "monsters/BossBag.h"
+#include "monsters/BossBalloon.h"
+#include "monsters/BossMask.h"
+#include "monsters/BossTeapot.h"
 
 namespace {
 
@@ -55,4 +60,17 @@ void Game::ShowFirstSnowballHint() {
     if (bFirstSnowballHintShown || !bFirstLevel) return;
     ShowHint(HintTexts.FirstSnowball, kHintX, kHintY, kHintDelay);
     bFirstSnowballHintShown = 1;
+}
+
+void Game::ShowBossHints() {
+    if (bHeroAppearing) return;
+    int* const shown[] = {pBossBag ? &pBossBag->bBossHintShown : nullptr,
+                          pBossTeapot ? &pBossTeapot->bBossHintShown : nullptr,
+                          pBossBalloon ? &pBossBalloon->bBossHintShown : nullptr,
+                          pBossMask ? &pBossMask->bBossHintShown : nullptr};
+    for (int* flag : shown) {
+        if (flag == nullptr || *flag) continue;
+        ShowHint(HintTexts.Boss, kHintX, kHintY, kHintDelay);
+        *flag = 1;
+    }
 }

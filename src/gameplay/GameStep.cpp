@@ -51,9 +51,7 @@ void Game::RunStep(double length) {
         CheckHeroPush();
         CheckHeroDeath();
     }
-    // Not yet built: the Boss hint (ShowHint with HintTexts.Boss at kHintX, kHintY,
-    // kHintDelay), once for each boss (its bBossHintShown) and never during the hero's
-    // entry.
+    ShowBossHints();
     CheckMonsterBumps();
     UpdateRollingSnowballs();
     CheckRollingSnowballHits();
