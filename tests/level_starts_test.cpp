@@ -2,8 +2,8 @@
 // plays each level with him held at his start, out of harm, and the walkers must not
 // keep to it. Where they do (a corner they turn in, a pit they drop into) he dies again
 // after every death, as soon as his blinking ends. The Reds and the Tusks are watched:
-// their way through a level is the level's, while the Greens, Dogs, Birds and Bombers
-// turn, jump or fly to the hero himself and would find him standing still anywhere.
+// their way through a level is the level's, while the Greens, Dogs, Birds, Tornadoes and
+// Bombers turn, jump or fly to the hero himself and would find him standing still anywhere.
 
 #include <gtest/gtest.h>
 
