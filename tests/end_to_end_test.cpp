@@ -30,8 +30,9 @@ TEST(EndToEndTest, StartsRunsAndTearsDownOnSigterm) {
 }
 
 // The real program on a played-back session: a new player, the first level skipped with
-// the next-level word, the second begun, the game left, the high scores; then a second
-// start that finds the player and the progress the first one saved.
+// the next-level word, the second cleared by a cheat, the third begun, the game left,
+// the high scores; then a second start that finds the player and the progress the
+// first one saved.
 TEST(EndToEndTest, ANewPlayersRoadIsSavedAndFoundAgain) {
 #if POMKA_SANITIZED
     GTEST_SKIP() << "the whole road is too long for the sanitizer build; scripts/soak plays it there";
@@ -60,7 +61,7 @@ TEST(EndToEndTest, ANewPlayersRoadIsSavedAndFoundAgain) {
     const auto frost = std::find(packs.Players.begin(), packs.Players.end(), "FROST");
     ASSERT_NE(frost, packs.Players.end()) << "the new player is kept";
     const auto player = static_cast<std::size_t>(frost - packs.Players.begin());
-    EXPECT_GE(packs.ReachedLevel[player], 1) << "the second level of the first stage was reached";
+    EXPECT_EQ(packs.ReachedLevel[player], 2) << "the third level of the first stage was reached";
 }
 
 }  // namespace
