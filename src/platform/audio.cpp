@@ -396,7 +396,11 @@ SampleHandle SampleOfChannel(ChannelHandle channel) {
 
 void PauseChannel(ChannelHandle channel) {
     const PlaySlot* slot = FindSlot(channel);
-    if (slot != nullptr && IsActive(*slot)) Mix_Pause(slot->channel);
+    if (slot == nullptr || !IsActive(*slot)) return;
+    // SDL_mixer marks a pause with the tick count, so a pause in SDL's first
+    // millisecond would read as none.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
+    Mix_Pause(slot->channel);
 }
 
 void ResumeChannel(ChannelHandle channel) {
