@@ -111,6 +111,28 @@ TEST_F(InputScriptTest, RepeatsThatCannotCloseOrGrowTooLargeAreRefused) {
     }
 }
 
+// Inner repeats that an outer one throws away still cost their copying: a few lines of
+// them once kept the reader busy for seconds. The copying has a budget of its own.
+TEST_F(InputScriptTest, RepeatsThrownAwayOverAndOverRunOutOfCopies) {
+    std::string text;
+    for (int round = 0; round < 5; ++round) text += "repeat 2\nrepeat 262143\nwait 1\nend\nend\n";
+    std::vector<std::string> errors;
+    const auto steps = Parse(text.c_str(), &errors);
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors[3], "line 20: the repeat makes more than 262144 steps");
+    EXPECT_EQ(errors[4], "line 24: the repeats copy more than 1048576 steps in all");
+    EXPECT_TRUE(steps.empty());
+
+    // A repeat of one copies nothing, however deep.
+    errors.clear();
+    text.clear();
+    for (int n = 0; n < 2000; ++n) text += "repeat 1\n";
+    text += "repeat 262143\nwait 1\nend\n";
+    for (int n = 0; n < 2000; ++n) text += "end\n";
+    EXPECT_EQ(Parse(text.c_str(), &errors).size(), 262143u);
+    EXPECT_TRUE(errors.empty());
+}
+
 // A script played in this process: the messages each frame makes, and the test keyboard.
 class PlayedScriptTest : public InputScriptTest {
 protected:

@@ -22,6 +22,7 @@ constexpr int kClickFrames = 2;              // and a clicked button
 constexpr int kUntilEveryFrames = 10;        // how often `until` looks at its file
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 constexpr std::size_t kMaxScriptSteps = 1 << 18;  // what repeats may unfold to
+constexpr std::size_t kMaxUnfoldedSteps = kMaxScriptSteps * 4;
 
 // A window message's key code and the keyboard device's for an SDL key name.
 bool LookUpKey(const std::string& name, unsigned& vk, int& keyCode) {
@@ -182,6 +183,7 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, std::vector<std:
     };
     std::vector<Block> blocks;
     std::vector<ScriptStep> steps;
+    std::size_t unfolded = 0;  // steps the repeats have copied so far
     int number = 0;
     auto fail = [&](const std::string& error) { errors.push_back("line " + std::to_string(number) + ": " + error); };
     while (!text.empty()) {
@@ -203,12 +205,23 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, std::vector<std:
             }
             const Block block = blocks.back();
             blocks.pop_back();
-            const std::vector<ScriptStep> once(steps.begin() + static_cast<std::ptrdiff_t>(block.start), steps.end());
-            if (once.size() * static_cast<std::size_t>(block.times) > kMaxScriptSteps - block.start) {
+            const std::size_t size = steps.size() - block.start;
+            const std::size_t copies = size * static_cast<std::size_t>(block.times - 1);
+            if (size * static_cast<std::size_t>(block.times) > kMaxScriptSteps - block.start) {
                 steps.resize(block.start);
                 fail("the repeat makes more than " + std::to_string(kMaxScriptSteps) + " steps");
                 continue;
             }
+            // Repeats that are built and then thrown away by an outer one that grows too
+            // large still cost their copying; a text of them must not keep the game waiting.
+            if (copies > kMaxUnfoldedSteps - unfolded) {
+                steps.resize(block.start);
+                fail("the repeats copy more than " + std::to_string(kMaxUnfoldedSteps) + " steps in all");
+                continue;
+            }
+            unfolded += copies;
+            if (copies == 0) continue;
+            const std::vector<ScriptStep> once(steps.begin() + static_cast<std::ptrdiff_t>(block.start), steps.end());
             for (int n = 1; n < block.times; ++n) steps.insert(steps.end(), once.begin(), once.end());
         } else if (std::string error; !ParseLine(line, steps, error)) {
             fail(error);
