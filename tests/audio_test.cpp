@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,15 @@ protected:
         const std::string wav = test::MakeWav(seconds);
         return platform::LoadSample(wav.data(), wav.size(), maxPlays);
     }
+    // A stream reads its bytes while it plays: they are kept here until the device has
+    // closed, after the test's own locals are gone.
+    platform::StreamHandle Stream(double seconds) {
+        const std::string& wav = streamBytes.emplace_back(test::MakeWav(seconds));
+        return platform::CreateStreamFromMemory(wav.data(), wav.size());
+    }
+
+private:
+    std::list<std::string> streamBytes;
 };
 
 TEST_F(AudioTest, AFifthPlayOfFourCutsThePlayThatHasRunLongest) {
@@ -120,8 +130,7 @@ TEST(AudioVolumeTest, PercentagesMapOntoTheMixerScale) {
 }
 
 TEST_F(AudioTest, PausedMusicIsNotPlayingAndResumesWhereItWas) {
-    const std::string wav = test::MakeWav(10.0);
-    const auto stream = platform::CreateStreamFromMemory(wav.data(), wav.size());
+    const auto stream = Stream(10.0);
     ASSERT_NE(stream, 0u);
     platform::PlayStream(stream, false);
     EXPECT_EQ(platform::GetStreamState(stream), ChannelState::Playing);
@@ -144,8 +153,7 @@ TEST_F(AudioTest, PausedMusicIsNotPlayingAndResumesWhereItWas) {
 }
 
 TEST_F(AudioTest, ResumingKeepsTheLoopTheStreamWasStartedWith) {
-    const std::string wav = test::MakeWav(0.2);
-    const auto stream = platform::CreateStreamFromMemory(wav.data(), wav.size());
+    const auto stream = Stream(0.2);
     platform::PlayStream(stream, true);
     platform::PauseStream(stream);
     platform::PlayStream(stream, false);
@@ -154,8 +162,7 @@ TEST_F(AudioTest, ResumingKeepsTheLoopTheStreamWasStartedWith) {
 }
 
 TEST_F(AudioTest, APlayAskingForTheLoopMakesAStreamThatPlaysOnceLoop) {
-    const std::string wav = test::MakeWav(0.4);
-    const auto stream = platform::CreateStreamFromMemory(wav.data(), wav.size());
+    const auto stream = Stream(0.4);
     platform::PlayStream(stream, false);
     ASSERT_TRUE(WaitFor([&] { return platform::StreamPosition(stream) > 0.1; }));
     platform::PlayStream(stream, true);
@@ -170,9 +177,8 @@ TEST_F(AudioTest, APlayAskingForTheLoopMakesAStreamThatPlaysOnceLoop) {
 }
 
 TEST_F(AudioTest, StartingAStreamStopsTheOneBefore) {
-    const std::string wav = test::MakeWav(5.0);
-    const auto first = platform::CreateStreamFromMemory(wav.data(), wav.size());
-    const auto second = platform::CreateStreamFromMemory(wav.data(), wav.size());
+    const auto first = Stream(5.0);
+    const auto second = Stream(5.0);
     platform::PlayStream(first, true);
     platform::PlayStream(second, true);
     EXPECT_EQ(platform::GetStreamState(first), ChannelState::Stopped);
@@ -242,8 +248,7 @@ TEST(AudioWithoutADeviceTest, TheDeviceIsLookedForOnceUntilClosed) {
 
 TEST_F(AudioTest, AClosedDeviceForgetsItsHandlesForGood) {
     const auto sample = Load(5.0, 4);
-    const std::string wav = test::MakeWav(5.0);
-    const auto stream = platform::CreateStreamFromMemory(wav.data(), wav.size());
+    const auto stream = Stream(5.0);
     const auto play = platform::PlaySample(sample, 100, false);
     platform::CloseAudio();
 
